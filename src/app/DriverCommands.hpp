@@ -1,0 +1,11 @@
+#pragma once
+// Each layer adds the driver commands it serves; the driver registers them all.
+namespace app {
+
+class Driver;
+
+void addUiCommands(Driver& driver);     // click, press, text, net (engine's second half)
+void addFightCommands(Driver& driver);  // ai, fighters (fighting framework)
+void addSdkCommands(Driver& driver);    // ad, purchase, consent (SDK stand-ins)
+
+} // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+// Game: one game process worth of engine, store, settings and the game's scenes and templates.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Engine.hpp"
+
+namespace app {
+
+struct GameOptions {
+    std::optional<std::string> dataDir;       // --data-dir; default from the environment
+    std::optional<std::string> settingsFile;  // --settings; default assets/settings.json
+    std::uint64_t seed = 1;                   // --seed
+    bool headless = true;
+};
+
+// The settings file to use: the flag's, else assets/settings.json in the working folder, else the
+// one in the source tree this binary was built from.
+std::filesystem::path settingsPathFor(const GameOptions& options);
+
+class Game {
+public:
+    // Opens the store and the settings; throws StoreLockedError, SettingsError or runtime_error
+    // with a clear message.
+    explicit Game(const GameOptions& options);
+    ~Game();
+
+    engine::Engine& engine() { return *engine_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // Loads the first scene of the build list.
+    void start();
+    // What the application does on quit: flush the store.
+    void quit();
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// Registers every scene of the build list and every template of the game on an engine.
+void registerGame(engine::Engine& engine);
+
+} // namespace app

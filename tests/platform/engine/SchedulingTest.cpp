@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Routine.hpp"
+#include "support/TestEngine.hpp"
+
+using namespace engine;
+
+namespace {
+
+class Timer : public ComponentOf<Timer> {
+public:
+    int ticks = 0;
+    int rings = 0;
+    double routineEndedAtUnscaled = -1;
+    std::vector<std::string> steps;
+
+    void tick() { ++ticks; }
+    void ring() { ++rings; }
+    void fail() { throw std::runtime_error("fail called"); }
+
+    Routine tinyScaledWait() {
+        co_await seconds(0.00025);
+        routineEndedAtUnscaled = engine().clock().preciseUnscaledTime();
+    }
+    Routine sequence() {
+        steps.push_back("start");
+        co_await nextFrame();
+        steps.push_back("next");
+        co_await realSeconds(1.0);
+        steps.push_back("real");
+        co_await until([this] { return rings > 0; });
+        steps.push_back("rung");
+    }
+    Routine throwing() {
+        co_await nextFrame();
+        throw std::runtime_error("routine broke");
+    }
+    Routine forever() {
+        for (;;) {
+            ++ticks;
+            co_await nextFrame();
+        }
+    }
+
+    static void declareOperations(Operations<Timer>& ops) {
+        ops.add("tick", &Timer::tick);
+        ops.add("ring", &Timer::ring);
+        ops.add("fail", &Timer::fail);
+        ops.add("sequence", &Timer::sequence);
+    }
+};
+
+class SchedulingTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Engine> eng = testing_support::makeEngine();
+    Handle<Timer> timer = eng->createObject("Clock")->add<Timer>();
+};
+
+TEST_F(SchedulingTest, DelayedCallsRunInScaledTimeAndStandStillAtScaleZero) {
+    timer->callLater("tick", 1.f);
+    eng->clock().setTimeScale(0);
+    eng->advance(5);
+    EXPECT_EQ(timer->ticks, 0);
+    eng->clock().setTimeScale(1);
+    eng->advance(0.9);
+    EXPECT_EQ(timer->ticks, 0);
+    eng->advance(0.2);
+    EXPECT_EQ(timer->ticks, 1);
+    eng->advance(3);
+    EXPECT_EQ(timer->ticks, 1);
+}
+
+TEST_F(SchedulingTest, DelayedCallsFireOnInactiveObjectsRepeatAndCancel) {
+    timer->object().setActive(false);
+    timer->callRepeating("tick", 0.5f, 0.5f);
+    eng->advance(2.01);
+    EXPECT_EQ(timer->ticks, 4);
+    EXPECT_TRUE(timer->isCallPending("tick"));
+    timer->cancelCalls();
+    eng->advance(2);
+    EXPECT_EQ(timer->ticks, 4);
+}
+
+TEST_F(SchedulingTest, DelayedCallsAndRoutinesDieWithTheirComponent) {
+    timer->callLater("tick", 1.f);
+    timer->startRoutine(timer->forever());
+    eng->step();
+    timer->object().destroy();
+    eng->step();  // the destroy takes effect at the end of this frame
+    const int before = timer->ticks;
+    eng->advance(2);
+    EXPECT_EQ(timer->ticks, before);
+    EXPECT_EQ(eng->routineCount(), 0u);
+}
+
+TEST_F(SchedulingTest, AThrowingDelayedCallIsLoggedAndTheNextStillRuns) {
+    LogCapture log;
+    timer->callLater("fail", 0.1f);
+    timer->callLater("tick", 0.1f);
+    timer->callLater("noSuchOperation", 0.1f);
+    eng->advance(0.5);
+    EXPECT_EQ(timer->ticks, 1);
+    EXPECT_TRUE(log.contains("fail called"));
+    EXPECT_TRUE(log.contains("noSuchOperation"));
+}
+
+TEST_F(SchedulingTest, TinyScaledWaitAtTinyTimeScaleLastsItsRealLength) {
+    eng->clock().setTimeScale(0.0001);
+    const double start = eng->clock().preciseUnscaledTime();
+    timer->startRoutine(timer->tinyScaledWait());
+    eng->advance(4);
+    ASSERT_GE(timer->routineEndedAtUnscaled, 0);
+    // 0.00025 s at a scale of 0.0001 is 2.5 s of real time, to the frame.
+    EXPECT_NEAR(timer->routineEndedAtUnscaled - start, 2.5, 1.0 / 60 + 1e-6);
+}
+
+TEST_F(SchedulingTest, RoutineWaitsOfEachKind) {
+    timer->startRoutine("sequence");
+    EXPECT_EQ(timer->steps, (std::vector<std::string>{"start"}));  // runs to its first wait at once
+    eng->step();
+    EXPECT_EQ(timer->steps.back(), "next");
+    eng->clock().setTimeScale(0);  // real-time waits ignore the scale
+    eng->advance(1.05);
+    EXPECT_EQ(timer->steps.back(), "real");
+    eng->advance(1);
+    EXPECT_EQ(timer->steps.back(), "real");
+    timer->ring();
+    eng->step();
+    EXPECT_EQ(timer->steps.back(), "rung");
+}
+
+TEST_F(SchedulingTest, ThrowingRoutineEndsWithALogLineAndStoppedRoutineNeverResumes) {
+    LogCapture log;
+    timer->startRoutine(timer->throwing(), "throwing");
+    eng->step();
+    EXPECT_TRUE(log.contains("routine broke"));
+    EXPECT_EQ(eng->routineCount(), 0u);
+
+    auto id = timer->startRoutine(timer->forever());
+    eng->step();
+    const int ticks = timer->ticks;
+    timer->stopRoutine(id);
+    eng->advance(1);
+    EXPECT_EQ(timer->ticks, ticks);
+}
+
+TEST_F(SchedulingTest, FixedStepsFollowScaledTime) {
+    class Stepper : public ComponentOf<Stepper> {
+    public:
+        int steps = 0;
+        void onFixedStep() override { ++steps; }
+    };
+    auto s = eng->createObject("S")->add<Stepper>();
+    eng->step();  // first frame
+    s->steps = 0;
+    eng->advance(1.0);
+    EXPECT_NEAR(s->steps, 50, 1);
+    eng->clock().setTimeScale(0);
+    eng->advance(1.0);
+    EXPECT_NEAR(s->steps, 50, 1);
+}
+
+TEST_F(SchedulingTest, PostedTasksRunOnALaterFrame) {
+    int ran = 0;
+    eng->post("task", [&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    eng->step();
+    EXPECT_EQ(ran, 1);
+    eng->post("delayed", [&] { ++ran; }, 1.0);
+    eng->clock().setTimeScale(0);
+    eng->advance(0.5);
+    EXPECT_EQ(ran, 1);
+    eng->advance(0.6);
+    EXPECT_EQ(ran, 2);
+}
+
+TEST_F(SchedulingTest, NamedOperationsConvertTheirArgument) {
+    class Target : public ComponentOf<Target> {
+    public:
+        int i = 0;
+        float f = 0;
+        std::string s;
+        void setI(int v) { i = v; }
+        void setF(float v) { f = v; }
+        void setS(const std::string& v) { s = v; }
+        static void declareOperations(Operations<Target>& ops) {
+            ops.add("setI", &Target::setI);
+            ops.add("setF", &Target::setF);
+            ops.add("setS", &Target::setS);
+        }
+    };
+    auto t = eng->createObject("T")->add<Target>();
+    t->callOperation("setI", std::string("42"));
+    t->callOperation("setF", 3);
+    t->callOperation("setS", 1.5f);
+    EXPECT_EQ(t->i, 42);
+    EXPECT_FLOAT_EQ(t->f, 3.f);
+    EXPECT_EQ(t->s, "1.5");
+    EXPECT_THROW(t->callOperation("setI", std::string("forty")), OperationError);
+    EXPECT_THROW(t->callOperation("missing"), OperationError);
+    LogCapture log;
+    EXPECT_EQ(t->object().sendOperation("missing"), 0);
+    EXPECT_TRUE(log.contains("unknown operation 'missing'"));
+}
+
+} // namespace
