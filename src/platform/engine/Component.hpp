@@ -96,6 +96,10 @@ public:
     virtual void onFixedStep() {}   // every fixed step of scaled time
     virtual void onDisabled() {}    // when it stops being active and enabled
     virtual void onDestroyed() {}   // when its destroy takes effect
+    // The application went to the background (true) or came back (false); the store is flushed
+    // before the first of these calls on a pause.
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
 
 private:
     friend class Object;

@@ -38,22 +38,31 @@ Engine::Engine(std::unique_ptr<KeyValueStore> store, std::unique_ptr<Settings> s
 }
 
 Engine::~Engine() {
+    // Systems go first: the probe joins its worker, tweens drop their targets.
+    systems_.clear();
     // Tear down without calling game code: routines first (their frames hold handles), then trees.
     for (auto& slot : routines_)
         if (slot->handle) slot->handle.destroy();
     routines_.clear();
     calls_.clear();
+    // Handles are strong, so a widget pointing at its own screen closes a loop: every tree lets go
+    // of its children and components once all are marked, or the loops would outlive the engine.
+    std::vector<std::shared_ptr<Object>> all;
     for (auto* roots : {&sceneRoots_, &persistentRoots_})
-        for (auto& r : *roots) {
-            std::vector<Object*> stack{r.get()};
-            while (!stack.empty()) {
-                Object* o = stack.back();
-                stack.pop_back();
-                o->destroyed_ = true;
-                for (auto& c : o->components_) c->destroyed_ = true;
-                for (auto& ch : o->children_) stack.push_back(ch.get());
-            }
-        }
+        for (auto& r : *roots) all.push_back(r);
+    for (auto& t : templates_)
+        if (t.built) all.push_back(t.built);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Object* o = all[i].get();
+        o->destroyed_ = true;
+        for (auto& c : o->components_) c->destroyed_ = true;
+        for (auto& ch : o->children_) all.push_back(ch);
+    }
+    for (auto& o : all) {
+        o->components_.clear();
+        o->children_.clear();
+    }
+    all.clear();
     sceneRoots_.clear();
     persistentRoots_.clear();
     templates_.clear();
@@ -78,9 +87,11 @@ void Engine::step(double unscaledDt) {
     insideFrame_ = true;
     const int fixedSteps = clock_.beginFrame(unscaledDt);
     runTasks();
+    forEachSystem("onBeginFrame", &EngineSystem::onBeginFrame);
     runFirstFrames();
     for (int i = 0; i < fixedSteps; ++i) runFixedStep();
     forEachLive("onFrame", &Component::onFrame);
+    forEachSystem("onFrame", &EngineSystem::onFrame);
     runDelayedCalls();
     runRoutines(false);
     forEachLive("onLateFrame", &Component::onLateFrame);
@@ -135,6 +146,35 @@ void Engine::forEachLive(const char* hook, void (Component::*fn)()) {
         } catch (...) {
             Log::error(std::string(c->typeName()) + "." + hook + ": unknown error");
         }
+    }
+}
+
+void Engine::forEachSystem(const char* hook, void (EngineSystem::*fn)()) {
+    // A system made during the loop waits for the next frame.
+    const std::size_t n = systems_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        EngineSystem& s = *systems_[i];
+        guarded(plainTypeName(typeid(s)) + "." + hook, [&] { (s.*fn)(); });
+    }
+}
+
+void Engine::applicationPause(bool paused) {
+    // A phone may kill a paused game without another word: what was played must be on disk first.
+    if (paused) flushStore();
+    const std::size_t n = registry_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto c = registry_[i].lock();
+        if (!c || !c->woke_ || !c->isActiveAndEnabled()) continue;
+        guarded(std::string(c->typeName()) + ".onApplicationPause", [&] { c->onApplicationPause(paused); });
+    }
+}
+
+void Engine::applicationFocus(bool focused) {
+    const std::size_t n = registry_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto c = registry_[i].lock();
+        if (!c || !c->woke_ || !c->isActiveAndEnabled()) continue;
+        guarded(std::string(c->typeName()) + ".onApplicationFocus", [&] { c->onApplicationFocus(focused); });
     }
 }
 
@@ -311,6 +351,12 @@ void Engine::destroyNow(const std::shared_ptr<Object>& o) {
     for (auto& node : tree) {
         node->destroyed_ = true;
         node->destroyPending_ = false;
+    }
+    // A destroyed object reads absent, so it lets go of its tree: handles are strong, and a widget
+    // pointing back at its own screen would otherwise keep every closed screen in memory.
+    for (auto& node : tree) {
+        node->components_.clear();
+        node->children_.clear();
     }
     if (auto p = o->parent_.lock()) std::erase(p->children_, o);
     std::erase(sceneRoots_, o);

@@ -3,8 +3,9 @@
 // registry, the scene list, the clock, delayed calls and routines, the store, the settings and the
 // random generator, and steps frames of virtual time.
 //
-// Frame order: posted tasks, first-frame calls, fixed steps, frame calls, delayed calls, routines,
-// late-frame calls, end-of-frame routines, destroys, then a queued scene load.
+// Frame order: posted tasks, the systems' begin-frame (input edges), first-frame calls, fixed steps,
+// frame calls, the systems' frame (tweens), delayed calls, routines, late-frame calls, end-of-frame
+// routines, destroys, then a queued scene load.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/Component.hpp"
+#include "platform/engine/EngineSystem.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Random.hpp"
@@ -62,6 +64,21 @@ public:
     KeyValueStore& store() { return *store_; }
     const Settings& settings() const { return *settings_; }
     Random& random() { return random_; }
+
+    // --- Engine subsystems (input, tweens, sound, assets, device, probe) ---
+    // The one system of that kind, made on first use; T is built from the engine.
+    template <class T>
+    T& system() {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        systems_.push_back(std::make_unique<T>(*this));
+        return static_cast<T&>(*systems_.back());
+    }
+
+    // --- Application events (the device stand-in raises these) ---
+    // A pause flushes the store first, then tells every live component; a resume only tells.
+    void applicationPause(bool paused);
+    void applicationFocus(bool focused);
 
     // --- Frames ---
     // One frame of the given real length (default: one frame at the configured rate).
@@ -188,6 +205,7 @@ private:
     void runFirstFrames();
     void runFixedStep();
     void forEachLive(const char* hook, void (Component::*fn)());
+    void forEachSystem(const char* hook, void (EngineSystem::*fn)());
     void runDelayedCalls();
     void runTasks();
     void runRoutines(bool endOfFrame);
@@ -205,6 +223,8 @@ private:
                                       std::vector<std::shared_ptr<Component>>& made);
 
     static Engine* current_;
+
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
 
     Clock clock_;
     std::unique_ptr<KeyValueStore> store_;

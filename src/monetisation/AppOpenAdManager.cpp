@@ -1,0 +1,10 @@
+#include "monetisation/AppOpenAdManager.hpp"
+
+namespace game {
+
+AppOpenAdManager& AppOpenAdManager::Instance() {
+    static AppOpenAdManager manager;
+    return manager;
+}
+
+} // namespace game

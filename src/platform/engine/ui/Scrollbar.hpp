@@ -1,0 +1,29 @@
+#pragma once
+// Scrollbar: a position 0..1 along a track with a handle size 0..1; a scroll view drives it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.hpp"
+#include "platform/engine/ui/Listeners.hpp"
+
+namespace engine {
+
+class Scrollbar : public ComponentOf<Scrollbar> {
+public:
+    bool interactable = true;
+    float size = 0.2f;     // the handle's share of the track
+    bool vertical = true;
+
+    float value() const { return value_; }
+    void setValue(float v);
+    void addListener(std::function<void(float)> l) { listeners_.add(std::move(l)); }
+
+    std::string describe() const override;
+
+private:
+    float value_ = 0.f;
+    Listeners<float> listeners_;
+};
+
+} // namespace engine
