@@ -4,6 +4,7 @@
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Settings.hpp"
+#include "platform/sdk/Sdks.hpp"
 
 namespace app {
 
@@ -19,6 +20,7 @@ Game::Game(const GameOptions& options) {
     dataDir_ = engine::resolveDataDir(options.dataDir);
     auto store = engine::KeyValueStore::open(dataDir_);
     engine_ = std::make_unique<engine::Engine>(std::move(store), std::move(settings), options.seed);
+    sdks_ = std::make_unique<sdk::Sdks>(*engine_, sdk::SdkPaths{dataDir_, {}});
     registerGame(*engine_);
 }
 

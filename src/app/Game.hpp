@@ -8,6 +8,10 @@
 
 #include "platform/engine/Engine.hpp"
 
+namespace sdk {
+class Sdks;
+}
+
 namespace app {
 
 struct GameOptions {
@@ -29,6 +33,7 @@ public:
     ~Game();
 
     engine::Engine& engine() { return *engine_; }
+    sdk::Sdks& sdks() { return *sdks_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Loads the first scene of the build list.
@@ -39,6 +44,7 @@ public:
 private:
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<sdk::Sdks> sdks_;  // after the engine: made after it, gone before it
 };
 
 // Registers every scene of the build list and every template of the game on an engine.

@@ -1,0 +1,68 @@
+#pragma once
+// The consent service: it updates what it knows of the player's consent, shows the consent form
+// when the law of the player's region asks for one, and remembers the answer on the device.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/Outcomes.hpp"
+#include "platform/sdk/SdkStateFile.hpp"
+
+namespace sdk {
+
+class SdkContext;
+
+enum class ConsentStatus { Unknown, Required, NotRequired, Given, Refused };
+std::string_view statusName(ConsentStatus status);
+
+// Test devices may pretend to be in another region.
+enum class DebugGeography { Disabled, Eea, NotEea };
+
+struct ConsentRequest {
+    bool tagUnderAgeOfConsent = false;
+    DebugGeography debugGeography = DebugGeography::Disabled;
+    std::vector<std::string> testDeviceHashedIds;
+};
+
+struct ConsentError {
+    int code = 0;
+    std::string message;
+};
+
+using ConsentCallback = std::function<void(const std::optional<ConsentError>&)>;
+
+class ConsentService {
+public:
+    // stateFile empty: the answer is remembered for this run only.
+    ConsentService(SdkContext& context, std::filesystem::path stateFile);
+
+    void setOutcome(ConsentOutcome outcome) { outcome_ = outcome; }
+    ConsentOutcome outcome() const { return outcome_; }
+
+    // Answers at once from what is known; true with a remembered "given" before any update.
+    bool canRequestAds() const { return status_ == ConsentStatus::Given || status_ == ConsentStatus::NotRequired; }
+    ConsentStatus status() const { return status_; }
+    bool isFormShowing() const { return formShowing_; }
+    const std::optional<ConsentRequest>& lastRequest() const { return lastRequest_; }
+
+    void requestInfoUpdate(const ConsentRequest& request, ConsentCallback done);
+    // Shows the form when the status is Required, else answers at once (on a later frame).
+    void loadAndShowFormIfRequired(ConsentCallback done);
+    // Forgets the remembered answer, here and on the device.
+    void reset();
+
+private:
+    bool regionNeedsConsent(const ConsentRequest& request) const;
+    void remember(ConsentStatus status);
+
+    SdkContext& context_;
+    SdkStateFile state_;
+    ConsentOutcome outcome_;
+    ConsentStatus status_ = ConsentStatus::Unknown;
+    std::optional<ConsentStatus> remembered_;  // the player's answer from this or an earlier run
+    std::optional<ConsentRequest> lastRequest_;
+    bool formShowing_ = false;
+};
+
+} // namespace sdk

@@ -1,0 +1,221 @@
+#include "platform/sdk/PurchaseStore.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/engine/Log.hpp"
+#include "platform/sdk/SdkContext.hpp"
+
+namespace sdk {
+
+namespace {
+
+std::optional<ProductKind> parseKind(std::string_view name) {
+    if (name == kindName(ProductKind::Consumable)) return ProductKind::Consumable;
+    if (name == kindName(ProductKind::NonConsumable)) return ProductKind::NonConsumable;
+    return std::nullopt;
+}
+
+} // namespace
+
+PurchaseStore::PurchaseStore(SdkContext& context, std::filesystem::path stateFile)
+    : context_(context),
+      stateFile_("purchase store", std::move(stateFile)),
+      outcome_(context.settings().script.purchases),
+      failureReason_(context.settings().script.purchaseFailure),
+      available_(context.settings().script.storeAvailable) {
+    loadState();
+}
+
+void PurchaseStore::loadState() {
+    const auto state = stateFile_.load();
+    try {
+        transactionCounter_ = state.value("transactions", 0LL);
+        for (const auto& o : state.value("owned", nlohmann::json::array()))
+            owned_.push_back(Owned{o.at("product").get<std::string>(), o.at("transaction").get<std::string>()});
+        for (const auto& p : state.value("pending", nlohmann::json::array())) {
+            const auto kind = parseKind(p.at("kind").get<std::string>());
+            if (!kind) throw std::runtime_error("a pending purchase of an unknown kind");
+            pending_.push_back(Purchase{p.at("product").get<std::string>(), p.at("transaction").get<std::string>(),
+                                        *kind, false});
+        }
+    } catch (const std::exception& e) {
+        // Keep what was read before the bad entry: owned products must not vanish over one broken line.
+        engine::Log::error(std::string("purchase store: saved state is damaged, the rest is skipped: ") + e.what());
+    }
+}
+
+void PurchaseStore::saveState() const {
+    nlohmann::json owned = nlohmann::json::array();
+    for (const auto& o : owned_) owned.push_back({{"product", o.productId}, {"transaction", o.transactionId}});
+    nlohmann::json pending = nlohmann::json::array();
+    for (const auto& p : pending_)
+        pending.push_back({{"product", p.productId}, {"transaction", p.transactionId}, {"kind", std::string(kindName(p.kind))}});
+    stateFile_.save({{"transactions", transactionCounter_}, {"owned", owned}, {"pending", pending}});
+}
+
+void PurchaseStore::initialise(const std::vector<ProductDefinition>& requested, StoreListener listener) {
+    if (state_ != State::Stopped) {
+        engine::Log::warning("purchase store: initialise asked again; ignored");
+        return;
+    }
+    listener_ = std::move(listener);
+    state_ = State::Starting;
+    context_.post("purchase store start", [this, requested] { finishInitialise(requested); },
+                  context_.timing().initSeconds);
+}
+
+void PurchaseStore::finishInitialise(std::vector<ProductDefinition> requested) {
+    if (!available_) {
+        state_ = State::Stopped;
+        engine::Log::error("purchase store: start failed: purchasing is unavailable on this device");
+        notify("purchase store start failed", listener_.initialiseFailed, InitFailureReason::PurchasingUnavailable,
+               std::string("purchasing is unavailable on this device"));
+        return;
+    }
+    products_.clear();
+    std::size_t unsold = 0;
+    for (auto& definition : requested) {
+        const auto& catalogue = context_.settings().storeCatalogue;
+        const auto entry = std::find_if(catalogue.begin(), catalogue.end(),
+                                        [&](const StoreCatalogueEntry& e) { return e.id == definition.id; });
+        if (entry == catalogue.end()) {
+            ++unsold;
+            continue;
+        }
+        Product product;
+        product.storeSpecificId = definition.id;
+        product.definition = std::move(definition);
+        product.availableToPurchase = entry->available;
+        product.metadata = ProductMetadata{entry->priceText, entry->priceMicros, entry->currency, entry->title};
+        products_.push_back(std::move(product));
+    }
+    if (unsold > 0)
+        engine::Log::warning("purchase store: " + std::to_string(unsold) + " of " + std::to_string(requested.size()) +
+                             " registered products are not sold by the store");
+    if (products_.empty()) {
+        state_ = State::Stopped;
+        engine::Log::error("purchase store: start failed: none of the registered products is sold");
+        notify("purchase store start failed", listener_.initialiseFailed, InitFailureReason::NoProductsAvailable,
+               std::string("none of the registered products is sold by the store"));
+        return;
+    }
+    state_ = State::Ready;
+    engine::Log::info("purchase store: ready with " + std::to_string(products_.size()) + " products");
+    notify("purchase store started", listener_.initialised);
+    // The store delivers what was bought but never confirmed, as it would after a crash.
+    const auto waiting = pending_;
+    for (const auto& purchase : waiting) deliver(purchase);
+}
+
+const Product* PurchaseStore::product(std::string_view id) const {
+    const auto it = std::find_if(products_.begin(), products_.end(),
+                                 [&](const Product& p) { return p.definition.id == id; });
+    return it == products_.end() ? nullptr : &*it;
+}
+
+Product* PurchaseStore::findProduct(std::string_view id) {
+    return const_cast<Product*>(static_cast<const PurchaseStore*>(this)->product(id));
+}
+
+bool PurchaseStore::owns(std::string_view productId) const {
+    return std::any_of(owned_.begin(), owned_.end(), [&](const Owned& o) { return o.productId == productId; });
+}
+
+void PurchaseStore::failPurchase(const std::string& productId, PurchaseFailureReason reason, double delay) {
+    engine::Log::info("purchase store: purchase failed: " + std::string(reasonName(reason)));
+    Product stub;
+    if (const Product* known = product(productId)) stub = *known;
+    else stub.definition.id = stub.storeSpecificId = productId;
+    context_.post("purchase failed", [this, stub, reason] {
+        notify("purchase failed", listener_.purchaseFailed, stub, reason);
+    }, delay);
+}
+
+void PurchaseStore::purchase(const std::string& productId) {
+    if (state_ != State::Ready) return failPurchase(productId, PurchaseFailureReason::PurchasingUnavailable, 0);
+    const Product* p = product(productId);
+    if (!p || !p->availableToPurchase) return failPurchase(productId, PurchaseFailureReason::ProductUnavailable, 0);
+    if (inFlight_) return failPurchase(productId, PurchaseFailureReason::ExistingPurchasePending, 0);
+    if (p->definition.kind == ProductKind::NonConsumable && owns(productId))
+        return failPurchase(productId, PurchaseFailureReason::DuplicateTransaction, 0);
+
+    inFlight_ = productId;
+    const double delay = context_.timing().purchaseSeconds;
+    if (outcome_ == PurchaseOutcome::Fail) {
+        const auto reason = failureReason_;
+        context_.post("purchase", [this, productId, reason] {
+            inFlight_.reset();
+            failPurchase(productId, reason, 0);
+        }, delay);
+        return;
+    }
+    context_.post("purchase", [this, productId] {
+        inFlight_.reset();
+        Product* bought = findProduct(productId);
+        if (!bought) return failPurchase(productId, PurchaseFailureReason::ProductUnavailable, 0);
+        const Purchase purchase{productId, nextTransactionId(), bought->definition.kind, false};
+        bought->transactionId = purchase.transactionId;
+        bought->hasReceipt = true;
+        // Remembered before the game hears of it, so a crash in between still delivers it next time.
+        pending_.push_back(purchase);
+        saveState();
+        deliver(purchase);
+    }, delay);
+}
+
+std::string PurchaseStore::nextTransactionId() {
+    char text[32];
+    std::snprintf(text, sizeof text, "txn-%08lld", ++transactionCounter_);
+    return text;
+}
+
+void PurchaseStore::deliver(const Purchase& purchase) {
+    PurchaseAnswer answer = PurchaseAnswer::Pending;
+    if (!listener_.processPurchase) {
+        engine::Log::warning("purchase store: no purchase handler; the purchase stays unconfirmed");
+        return;
+    }
+    const bool ok = engine::guarded("purchase handler", [&] { answer = listener_.processPurchase(purchase); });
+    if (!ok) {
+        engine::Log::warning("purchase store: the purchase handler failed; the purchase stays unconfirmed");
+        return;
+    }
+    if (answer == PurchaseAnswer::Complete) complete(purchase);
+}
+
+void PurchaseStore::complete(const Purchase& purchase) {
+    std::erase_if(pending_, [&](const Purchase& p) { return p.transactionId == purchase.transactionId; });
+    if (purchase.kind == ProductKind::NonConsumable && !owns(purchase.productId))
+        owned_.push_back(Owned{purchase.productId, purchase.transactionId});
+    saveState();
+}
+
+void PurchaseStore::confirmPendingPurchase(const std::string& transactionId) {
+    const auto it = std::find_if(pending_.begin(), pending_.end(),
+                                 [&](const Purchase& p) { return p.transactionId == transactionId; });
+    if (it == pending_.end()) {
+        engine::Log::warning("purchase store: confirm: no unconfirmed purchase with that transaction");
+        return;
+    }
+    const Purchase purchase = *it;
+    complete(purchase);
+}
+
+void PurchaseStore::restoreTransactions(std::function<void(bool, const std::string&)> done) {
+    if (state_ != State::Ready) {
+        engine::Log::warning("purchase store: restore before the store started");
+        context_.post("purchase restore", [done = std::move(done)] {
+            notify("purchase restore", done, false, std::string("the store has not started"));
+        });
+        return;
+    }
+    context_.post("purchase restore", [this, done = std::move(done)] {
+        const auto owned = owned_;
+        for (const auto& o : owned) deliver(Purchase{o.productId, o.transactionId, ProductKind::NonConsumable, true});
+        engine::Log::info("purchase store: restored " + std::to_string(owned.size()) + " products");
+        notify("purchase restore", done, true, std::string());
+    }, context_.timing().purchaseSeconds);
+}
+
+} // namespace sdk

@@ -1,0 +1,20 @@
+#include "platform/sdk/SdkContext.hpp"
+
+namespace sdk {
+
+SdkContext::SdkContext(engine::Engine& engine, SdkSettings settings)
+    : engine_(engine), settings_(std::move(settings)) {}
+
+SdkContext::~SdkContext() = default;
+
+void SdkContext::post(std::string name, std::function<void()> task, double unscaledDelay) {
+    std::weak_ptr<int> alive = alive_;
+    engine_.post(std::move(name), [alive, task = std::move(task)] {
+        if (alive.expired()) return;
+        task();
+    }, unscaledDelay);
+}
+
+void SdkContext::setCovered(bool covered) { notify("sdk: cover change", coverListener_, covered); }
+
+} // namespace sdk

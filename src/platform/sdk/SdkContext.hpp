@@ -1,0 +1,50 @@
+#pragma once
+// What every stand-in shares: the engine its callbacks arrive through, the settings it was made
+// with, and a lifetime token so that no callback outlives the stand-ins.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/Engine.hpp"
+#include "platform/sdk/SdkSettings.hpp"
+
+namespace sdk {
+
+class SdkContext {
+public:
+    SdkContext(engine::Engine& engine, SdkSettings settings);
+    // Callbacks still queued in the engine find the token gone and do nothing.
+    ~SdkContext();
+    SdkContext(const SdkContext&) = delete;
+    SdkContext& operator=(const SdkContext&) = delete;
+
+    engine::Engine& engine() { return engine_; }
+    const SdkSettings& settings() const { return settings_; }
+    const SdkTimings& timing() const { return settings_.timing; }
+    // Unscaled seconds since the engine started: the SDKs' own clock.
+    double now() const { return engine_.clock().preciseUnscaledTime(); }
+
+    // Runs the task on a later frame once the unscaled delay has passed, unless the stand-ins are gone.
+    void post(std::string name, std::function<void()> task, double unscaledDelay = 0);
+
+    // A full-screen ad covers the game while it is on screen, as another app would.
+    void setCoverListener(std::function<void(bool covered)> listener) { coverListener_ = std::move(listener); }
+    void setCovered(bool covered);
+
+private:
+    engine::Engine& engine_;
+    SdkSettings settings_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::function<void(bool)> coverListener_;
+};
+
+// Calls a game callback if there is one; what it throws is logged under `what` and goes no further.
+template <class Fn, class... Args>
+void notify(std::string_view what, const Fn& callback, Args&&... args) {
+    if (!callback) return;
+    engine::guarded(what, [&] { callback(std::forward<Args>(args)...); });
+}
+
+} // namespace sdk

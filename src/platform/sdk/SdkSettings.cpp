@@ -1,0 +1,145 @@
+#include "platform/sdk/SdkSettings.hpp"
+
+#include <array>
+#include <utility>
+
+#include "platform/engine/Settings.hpp"
+
+namespace sdk {
+
+namespace {
+
+[[noreturn]] void bad(const engine::Settings& settings, const std::string& path, const std::string& problem) {
+    throw engine::SettingsError(settings.source().string() + ": field '" + path + "' " + problem);
+}
+
+template <class E>
+E readWord(const engine::Settings& s, const std::string& path, E fallback, std::optional<E> (*parse)(std::string_view),
+           std::string_view (*word)(E), const std::string& words) {
+    const std::string text = s.textOr(path, std::string(word(fallback)));
+    const auto value = parse(text);
+    if (!value) bad(s, path, "must be one of " + words + ", not '" + text + "'");
+    return *value;
+}
+
+std::vector<std::string> readTextList(const engine::Settings& s, const std::string& path) {
+    std::vector<std::string> out;
+    if (!s.has(path)) return out;
+    const auto& node = s.node(path);
+    if (!node.is_array()) bad(s, path, "must be a list of texts");
+    for (std::size_t i = 0; i < node.size(); ++i) out.push_back(s.text(path + "." + std::to_string(i)));
+    return out;
+}
+
+void readScript(const engine::Settings& s, SdkScript& script) {
+    script.ads = readWord<AdOutcome>(s, "sdk.script.ads", script.ads, parseAdOutcome, wordOf, adOutcomeWords());
+    script.purchases = readWord<PurchaseOutcome>(s, "sdk.script.purchases", script.purchases, parsePurchaseOutcome,
+                                                 wordOf, purchaseOutcomeWords());
+    script.consent = readWord<ConsentOutcome>(s, "sdk.script.consent", script.consent, parseConsentOutcome, wordOf,
+                                              consentOutcomeWords());
+    const std::string failure = s.textOr("sdk.script.purchaseFailure", std::string(reasonName(script.purchaseFailure)));
+    const auto reason = parsePurchaseFailureReason(failure);
+    if (!reason) bad(s, "sdk.script.purchaseFailure", "names no purchase failure reason: '" + failure + "'");
+    script.purchaseFailure = *reason;
+
+    static constexpr std::array<std::pair<const char*, bool SdkScript::*>, 6> kSwitches{{
+        {"sdk.script.mediationStarts", &SdkScript::mediationStarts},
+        {"sdk.script.networkStarts", &SdkScript::networkStarts},
+        {"sdk.script.storeAvailable", &SdkScript::storeAvailable},
+        {"sdk.script.analyticsAvailable", &SdkScript::analyticsAvailable},
+        {"sdk.script.remoteFetchWorks", &SdkScript::remoteFetchWorks},
+        {"sdk.script.reviewWorks", &SdkScript::reviewWorks},
+    }};
+    for (const auto& [path, member] : kSwitches) script.*member = s.flagOr(path, script.*member);
+}
+
+void readTimings(const engine::Settings& s, SdkTimings& timing) {
+    static constexpr std::array<std::pair<const char*, double SdkTimings::*>, 13> kTimes{{
+        {"sdk.timing.initSeconds", &SdkTimings::initSeconds},
+        {"sdk.timing.loadSeconds", &SdkTimings::loadSeconds},
+        {"sdk.timing.reloadSeconds", &SdkTimings::reloadSeconds},
+        {"sdk.timing.fullScreenSeconds", &SdkTimings::fullScreenSeconds},
+        {"sdk.timing.rewardAfterSeconds", &SdkTimings::rewardAfterSeconds},
+        {"sdk.timing.skipAfterSeconds", &SdkTimings::skipAfterSeconds},
+        {"sdk.timing.purchaseSeconds", &SdkTimings::purchaseSeconds},
+        {"sdk.timing.consentUpdateSeconds", &SdkTimings::consentUpdateSeconds},
+        {"sdk.timing.consentFormSeconds", &SdkTimings::consentFormSeconds},
+        {"sdk.timing.fetchSeconds", &SdkTimings::fetchSeconds},
+        {"sdk.timing.activateSeconds", &SdkTimings::activateSeconds},
+        {"sdk.timing.reviewSeconds", &SdkTimings::reviewSeconds},
+        {"sdk.timing.tokenSeconds", &SdkTimings::tokenSeconds},
+    }};
+    for (const auto& [path, member] : kTimes) {
+        const double value = s.numberOr(path, timing.*member);
+        if (value < 0) bad(s, path, "must not be negative");
+        timing.*member = value;
+    }
+    // A reward that came after the close would make every fill a close without reward.
+    if (timing.rewardAfterSeconds > timing.fullScreenSeconds)
+        bad(s, "sdk.timing.rewardAfterSeconds", "must not be longer than sdk.timing.fullScreenSeconds");
+}
+
+void readRevenue(const engine::Settings& s, SdkRevenue& revenue) {
+    static constexpr std::array<std::pair<const char*, double SdkRevenue::*>, 3> kUsd{{
+        {"sdk.revenue.mediationUsd.interstitial", &SdkRevenue::mediationInterstitialUsd},
+        {"sdk.revenue.mediationUsd.rewarded", &SdkRevenue::mediationRewardedUsd},
+        {"sdk.revenue.mediationUsd.banner", &SdkRevenue::mediationBannerUsd},
+    }};
+    static constexpr std::array<std::pair<const char*, std::int64_t SdkRevenue::*>, 5> kMicros{{
+        {"sdk.revenue.networkMicros.static", &SdkRevenue::networkStaticMicros},
+        {"sdk.revenue.networkMicros.interstitial", &SdkRevenue::networkInterstitialMicros},
+        {"sdk.revenue.networkMicros.rewarded", &SdkRevenue::networkRewardedMicros},
+        {"sdk.revenue.networkMicros.appOpen", &SdkRevenue::networkAppOpenMicros},
+        {"sdk.revenue.networkMicros.banner", &SdkRevenue::networkBannerMicros},
+    }};
+    for (const auto& [path, member] : kUsd) revenue.*member = s.numberOr(path, revenue.*member);
+    for (const auto& [path, member] : kMicros) revenue.*member = s.integerOr(path, revenue.*member);
+    revenue.networkCurrency = s.textOr("sdk.revenue.networkCurrency", revenue.networkCurrency);
+}
+
+std::vector<StoreCatalogueEntry> readCatalogue(const engine::Settings& s) {
+    const std::string path = "sdk.store.catalogue";
+    std::vector<StoreCatalogueEntry> out;
+    if (!s.has(path)) return out;
+    if (!s.node(path).is_array()) bad(s, path, "must be a list of products");
+    for (std::size_t i = 0; i < s.node(path).size(); ++i) {
+        const std::string at = path + "." + std::to_string(i);
+        StoreCatalogueEntry entry;
+        entry.id = s.text(at + ".id");
+        entry.priceText = s.text(at + ".price");
+        const auto micros = parsePriceMicros(entry.priceText);
+        if (!micros) bad(s, at + ".price", "must be a plain decimal price such as 0.99, not '" + entry.priceText + "'");
+        entry.priceMicros = *micros;
+        entry.currency = s.text(at + ".currency");
+        entry.title = s.textOr(at + ".title", entry.id);
+        entry.available = s.flagOr(at + ".available", true);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+} // namespace
+
+SdkSettings SdkSettings::read(const engine::Settings& s) {
+    SdkSettings out;
+    readScript(s, out.script);
+    readTimings(s, out.timing);
+    readRevenue(s, out.revenue);
+    out.mediationServingNetwork = s.textOr("sdk.mediation.servingNetwork", "");
+    out.mediationInstanceName = s.textOr("sdk.mediation.instanceName", "");
+    out.networkAdapters = readTextList(s, "sdk.adNetwork.adapters");
+    out.networkAdapterClassName = s.textOr("sdk.adNetwork.adapterClassName", "");
+    out.networkSourceInstanceName = s.textOr("sdk.adNetwork.sourceInstanceName", "");
+    out.consentRegion = s.textOr("sdk.consent.region", out.consentRegion);
+    out.deviceHashedId = s.textOr("sdk.device.hashedId", "");
+    out.remoteValuesFile = s.textOr("sdk.remoteConfig.valuesFile", "");
+    out.remoteMinimumFetchIntervalSeconds =
+        s.numberOr("sdk.remoteConfig.minimumFetchIntervalSeconds", out.remoteMinimumFetchIntervalSeconds);
+    out.remoteFetchLimit = static_cast<int>(s.integerOr("sdk.remoteConfig.fetchLimit", out.remoteFetchLimit));
+    out.remoteFetchWindowSeconds = s.numberOr("sdk.remoteConfig.fetchWindowSeconds", out.remoteFetchWindowSeconds);
+    if (out.remoteFetchLimit < 1) bad(s, "sdk.remoteConfig.fetchLimit", "must be at least 1");
+    out.storeCatalogue = readCatalogue(s);
+    return out;
+}
+
+} // namespace sdk

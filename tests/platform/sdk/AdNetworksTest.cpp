@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SdkWorld.hpp"
+
+using namespace sdk;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+std::string failed(const char* what, const AdFailure& f) { return std::string(what) + ": " + std::string(reasonName(f.reason)); }
+
+// Follows one full-screen ad and the application state, in the order things happen.
+struct Trace {
+    Lines lines;
+
+    FullScreenAdEvents events() {
+        FullScreenAdEvents e;
+        e.loaded = [this] { lines.push_back("loaded"); };
+        e.loadFailed = [this](const AdFailure& f) { lines.push_back(failed("load failed", f)); };
+        e.opened = [this] { lines.push_back("opened"); };
+        e.showFailed = [this](const AdFailure& f) { lines.push_back(failed("show failed", f)); };
+        e.closed = [this] { lines.push_back("closed"); };
+        e.paid = [this](const AdValue& v) {
+            lines.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
+        };
+        return e;
+    }
+    void follow(SecondAdNetwork& network) {
+        network.addAppStateListener([this](AppState s) {
+            lines.push_back(s == AppState::Background ? "background" : "foreground");
+        });
+    }
+};
+
+class SdkAds : public ::testing::Test {
+protected:
+    sdk_test::SdkWorld world;
+    AdMediation& mediation = world.sdks().mediation();
+    SecondAdNetwork& network = world.sdks().adNetwork();
+    Trace trace;
+
+    void startMediation(std::vector<AdFormat> formats = {}) {
+        mediation.initialise("app-key", formats);
+        world.run(1);
+        ASSERT_TRUE(mediation.isInitialised());
+    }
+    void startNetwork() {
+        network.initialise([](const std::optional<NetworkStartStatus>&) {});
+        world.run(1);
+        ASSERT_TRUE(network.isInitialised());
+    }
+};
+
+struct RewardedCase {
+    const char* name;
+    AdOutcome outcome;
+    bool ready;
+    Lines expected;
+};
+
+// The game's pause (time scale 0) is on throughout: the ads run on the unscaled clock. Each case
+// is a fresh run whose settings give the script.
+TEST(SdkRewarded, MediationRewardedPaysBeforeCloseOnlyWhenWatched) {
+    const std::vector<RewardedCase> cases{
+        {"watched", AdOutcome::Fill, true, {"background", "opened", "reward", "foreground", "closed"}},
+        {"closed early", AdOutcome::CloseWithoutReward, true, {"background", "opened", "foreground", "closed"}},
+        {"show failure", AdOutcome::ShowFailure, true, {"show failed: internal error"}},
+        {"no fill", AdOutcome::NoFill, false, {"show failed: not ready"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk_test::SdkWorld world(sdk_test::script("ads", std::string(wordOf(c.outcome))));
+        AdMediation& mediation = world.sdks().mediation();
+        Trace trace;
+        trace.follow(world.sdks().adNetwork());
+        MediationRewardedEvents events;
+        events.opened = [&] { trace.lines.push_back("opened"); };
+        events.rewarded = [&](const AdReward&) { trace.lines.push_back("reward"); };
+        events.closed = [&] { trace.lines.push_back("closed"); };
+        events.showFailed = [&](const AdFailure& f) { trace.lines.push_back(failed("show failed", f)); };
+        mediation.setRewardedEvents(events);
+        mediation.initialise("app-key", {AdFormat::Rewarded});
+        world.engine().clock().setTimeScale(0);
+        world.run(3);
+        EXPECT_EQ(mediation.isRewardedReady(), c.ready);
+        mediation.showRewarded();
+        world.run(10);
+        EXPECT_EQ(trace.lines, c.expected);
+    }
+}
+
+TEST_F(SdkAds, SecondNetworkRewardedPaysWhileOnScreenAndReportsRevenue) {
+    const std::vector<RewardedCase> cases{
+        {"watched", AdOutcome::Fill, true,
+         {"loaded", "background", "opened", "paid 20000 USD", "earned", "foreground", "closed"}},
+        {"closed early", AdOutcome::CloseWithoutReward, true,
+         {"loaded", "background", "opened", "paid 20000 USD", "foreground", "closed"}},
+        {"show failure", AdOutcome::ShowFailure, true, {"loaded", "show failed: internal error"}},
+        {"no fill", AdOutcome::NoFill, false, {"load failed: no fill"}},
+    };
+    trace.follow(network);
+    startNetwork();
+    world.engine().clock().setTimeScale(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.lines.clear();
+        network.setOutcome(c.outcome);
+        std::shared_ptr<FullScreenAd> ad;
+        network.loadRewarded("rewarded-unit", [&](std::shared_ptr<FullScreenAd> loaded, std::optional<AdFailure> f) {
+            if (f) trace.lines.push_back(failed("load failed", *f));
+            if (!loaded) return;
+            trace.lines.push_back("loaded");
+            ad = loaded;
+            ad->setEvents(trace.events());
+        });
+        world.run(2);
+        ASSERT_EQ(ad != nullptr, c.ready);
+        if (ad) ad->show([&](const AdReward& r) { trace.lines.push_back(r.amount > 0 ? "earned" : "earned nothing"); });
+        world.run(10);
+        EXPECT_EQ(trace.lines, c.expected);
+        if (ad) ad->destroy();
+    }
+}
+
+TEST_F(SdkAds, MediationRewardedLoadsAgainByItself) {
+    startMediation({AdFormat::Rewarded});
+    world.run(2);
+    ASSERT_TRUE(mediation.isRewardedReady());
+    mediation.showRewarded();
+    world.run(6);
+    EXPECT_FALSE(mediation.isRewardedReady()) << "the watched ad is spent";
+    world.run(10);
+    EXPECT_TRUE(mediation.isRewardedReady()) << "reloaded after the close";
+
+    mediation.setOutcome(AdOutcome::NoFill);
+    mediation.showRewarded();
+    world.run(30);
+    EXPECT_FALSE(mediation.isRewardedReady());
+    mediation.setOutcome(AdOutcome::Fill);
+    world.run(10);
+    EXPECT_TRUE(mediation.isRewardedReady()) << "no fill is retried until an ad comes";
+}
+
+TEST_F(SdkAds, InterstitialLoadIsRetriedAfterNoFillAndShowsOnce) {
+    startMediation();
+    std::vector<ImpressionData> impressions;
+    mediation.setImpressionListener([&](const ImpressionData& d) { impressions.push_back(d); });
+    mediation.setOutcome(AdOutcome::NoFill);
+    auto ad = mediation.createInterstitial("interstitial-unit");
+    ad->setEvents(trace.events());
+    ad->load();
+    world.run(2);
+    EXPECT_EQ(trace.lines, Lines{"load failed: no fill"});
+
+    mediation.setOutcome(AdOutcome::Fill);
+    ad->load();
+    world.run(2);
+    EXPECT_TRUE(ad->isReady());
+    ad->show();
+    world.run(6);
+    ad->show();
+    world.run(1);
+    EXPECT_EQ(trace.lines, (Lines{"load failed: no fill", "loaded", "opened", "closed", "show failed: already used"}));
+    ASSERT_EQ(impressions.size(), 1u);
+    EXPECT_EQ(impressions[0].adFormat, "INTER");
+    EXPECT_EQ(impressions[0].networkName, "test-network");
+    EXPECT_DOUBLE_EQ(impressions[0].revenueUsd, 0.012);
+}
+
+struct LoadCase {
+    const char* name;
+    AdOutcome outcome;
+    bool started;
+    const char* unitId;
+    Lines expected;
+};
+
+TEST_F(SdkAds, LoadAnswersFollowTheScript) {
+    const std::vector<LoadCase> cases{
+        {"before the start", AdOutcome::Fill, false, "unit", {"load failed: not initialised"}},
+        {"fill", AdOutcome::Fill, true, "unit", {"loaded"}},
+        {"no fill", AdOutcome::NoFill, true, "unit", {"load failed: no fill"}},
+        {"no answer", AdOutcome::Silent, true, "unit", {}},
+        {"no unit id", AdOutcome::Fill, true, "", {"load failed: invalid request"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.started && !mediation.isInitialised()) startMediation();
+        trace.lines.clear();
+        mediation.setOutcome(c.outcome);
+        auto ad = mediation.createInterstitial(c.unitId);
+        ad->setEvents(trace.events());
+        ad->load();
+        world.run(60);
+        EXPECT_EQ(trace.lines, c.expected);
+        ad->destroy();
+    }
+}
+
+TEST_F(SdkAds, BannersAppearOnceLoadedAndPayPerDisplay) {
+    startMediation();
+    startNetwork();
+    std::vector<ImpressionData> impressions;
+    mediation.setImpressionListener([&](const ImpressionData& d) { impressions.push_back(d); });
+    Lines lines;
+    BannerEvents events;
+    events.loaded = [&] { lines.push_back("loaded"); };
+    events.displayed = [&] { lines.push_back("displayed"); };
+    events.loadFailed = [&](const AdFailure& f) { lines.push_back(failed("load failed", f)); };
+    events.paid = [&](const AdValue& v) { lines.push_back("paid " + std::to_string(v.valueMicros)); };
+
+    auto banner = mediation.createBanner({"banner-unit", BannerSize::Standard, BannerPosition::Bottom, false, false});
+    banner->setEvents(events);
+    banner->load();
+    banner->show();  // asked before it loaded: shown once it has
+    world.run(2);
+    EXPECT_TRUE(banner->isVisible());
+    banner->hide();
+    EXPECT_FALSE(banner->isVisible());
+    banner->show();
+    world.run(1);
+    EXPECT_EQ(lines, (Lines{"loaded", "displayed", "displayed"}));
+    EXPECT_EQ(impressions.size(), 2u);
+
+    lines.clear();
+    auto mrec = network.createBanner("mrec-unit", BannerSize::MediumRectangle, BannerPosition::BottomLeft);
+    mrec->setEvents(events);
+    mrec->load();
+    world.run(2);
+    EXPECT_TRUE(mrec->isVisible()) << "the second network shows a view as soon as it loads";
+    EXPECT_EQ(lines, (Lines{"loaded", "displayed", "paid 500"}));
+
+    lines.clear();
+    network.setOutcome(AdOutcome::NoFill);
+    mrec->destroy();
+    mrec = network.createBanner("mrec-unit", BannerSize::MediumRectangle, BannerPosition::BottomLeft);
+    mrec->setEvents(events);
+    mrec->load();
+    world.run(2);
+    EXPECT_FALSE(mrec->isVisible());
+    EXPECT_EQ(lines, Lines{"load failed: no fill"});
+    banner->destroy();
+    mrec->destroy();
+}
+
+TEST_F(SdkAds, AStartThatFailsSaysSoAndLoadsStayRefused) {
+    Lines lines;
+    mediation.setStartSucceeds(false);
+    mediation.setStartListener({[&] { lines.push_back("mediation started"); },
+                                [&](const std::string& e) { lines.push_back("mediation failed: " + e); }});
+    mediation.initialise("app-key", {AdFormat::Rewarded});
+    network.setStartSucceeds(false);
+    network.initialise([&](const std::optional<NetworkStartStatus>& s) {
+        lines.push_back(s ? "network started" : "network failed");
+    });
+    world.run(2);
+    EXPECT_EQ(lines, (Lines{"mediation failed: the network refused the app key", "network failed"}));
+    EXPECT_FALSE(mediation.isRewardedReady());
+
+    lines.clear();
+    network.setStartSucceeds(true);
+    network.initialise([&](const std::optional<NetworkStartStatus>& s) {
+        ASSERT_TRUE(s);
+        for (const auto& [name, status] : s->adapters)
+            lines.push_back(name + (status.state == AdapterState::Ready ? " ready" : " not ready"));
+    });
+    world.run(2);
+    EXPECT_EQ(lines, Lines{"test.Adapter ready"});
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SdkWorld.hpp"
+#include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/Settings.hpp"
+#include "platform/sdk/SdkSettings.hpp"
+
+using namespace sdk;
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(DOJO_SOURCE_DIR) / "assets";
+
+TEST(SdkSettings, TheShippedSettingsSellEveryProductTheGameLists) {
+    const auto settings = engine::Settings::load(kAssets / "settings.json");
+    const SdkSettings sdk = SdkSettings::read(settings);
+    EXPECT_EQ(sdk.script.ads, AdOutcome::Fill);
+    EXPECT_EQ(sdk.script.purchases, PurchaseOutcome::Succeed);
+    EXPECT_EQ(sdk.script.consent, ConsentOutcome::Given);
+
+    const auto& consumable = settings.node("purchases.consumable");
+    const auto& nonConsumable = settings.node("purchases.nonConsumable");
+    ASSERT_GE(consumable.size(), 6u);
+    ASSERT_GE(nonConsumable.size(), 7u);
+    EXPECT_EQ(consumable[0], "inapp.100Coins");
+    EXPECT_EQ(nonConsumable[0], "inapp.removeads");
+    for (const auto* list : {&consumable, &nonConsumable})
+        for (const auto& id : *list) {
+            SCOPED_TRACE(id.get<std::string>());
+            EXPECT_TRUE(std::any_of(sdk.storeCatalogue.begin(), sdk.storeCatalogue.end(),
+                                    [&](const StoreCatalogueEntry& e) { return e.id == id; }));
+        }
+}
+
+// The values file is named in the settings, relative to the settings file itself.
+TEST(SdkSettings, TheShippedSettingsFindTheirRemoteValues) {
+    engine::Engine engine(engine::KeyValueStore::openInMemory(),
+                          std::make_unique<engine::Settings>(engine::Settings::load(kAssets / "settings.json")));
+    Sdks sdks(engine, SdkPaths{});
+    RemoteConfig& config = sdks.analytics().remoteConfig();
+    TaskOutcome outcome = TaskOutcome::Cancelled;
+    config.fetch(0, [&](TaskOutcome o) { outcome = o; });
+    engine.advance(1);
+    ASSERT_EQ(outcome, TaskOutcome::Completed);
+    bool activated = false;
+    config.activate([&](bool a) { activated = a; });
+    engine.advance(1);
+    EXPECT_TRUE(activated);
+    EXPECT_FALSE(config.allValues().empty());
+}
+
+struct BadField {
+    const char* json;
+    const char* field;
+};
+
+TEST(SdkSettings, AValueTheStandInsCannotUseNamesItsField) {
+    const std::vector<BadField> cases{
+        {R"({"sdk": {"script": {"ads": "maybe"}}})", "sdk.script.ads"},
+        {R"({"sdk": {"script": {"purchaseFailure": "Bad"}}})", "sdk.script.purchaseFailure"},
+        {R"({"sdk": {"timing": {"loadSeconds": -1}}})", "sdk.timing.loadSeconds"},
+        {R"({"sdk": {"timing": {"rewardAfterSeconds": 9}}})", "sdk.timing.rewardAfterSeconds"},
+        {R"({"sdk": {"store": {"catalogue": [{"id": "a", "price": "0,99", "currency": "EUR"}]}}})",
+         "sdk.store.catalogue.0.price"},
+        {R"({"sdk": {"store": {"catalogue": [{"id": "a", "currency": "EUR"}]}}})", "sdk.store.catalogue.0.price"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto settings = engine::Settings::fromText(c.json, "bad.json");
+        try {
+            SdkSettings::read(settings);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::SettingsError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("bad.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
+        }
+    }
+}
+
+} // namespace
