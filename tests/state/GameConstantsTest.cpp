@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <functional>
 
 #include "platform/engine/KeyValueStore.hpp"
@@ -271,7 +274,14 @@ TEST(GameConstantsTables, CheckedReadsStayInsideTheTables) {
 }
 
 TEST(GameConstantsRunState, StartValues) {
-    // Fields other tests do not touch, read as the process starts.
+    // Start values only mean something in a process no other test has run in: run this test
+    // again, alone, in a fresh copy of the test binary.
+    if (!std::getenv("DOJO_FRESH_PROCESS")) {
+        const std::string cmd = "DOJO_FRESH_PROCESS=1 /proc/" + std::to_string(::getpid()) +
+                                "/exe --gtest_filter=GameConstantsRunState.StartValues > /dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << "the start values are wrong in a fresh process";
+        return;
+    }
     EXPECT_TRUE(GameConstants::isfirstTime);
     EXPECT_EQ(GameConstants::RoundCounter, -1);
     EXPECT_EQ(GameConstants::CardIndex, -1);

@@ -1,0 +1,217 @@
+#pragma once
+// AdController: the one door through which every screen asks for an ad. It drives the mediation
+// network (banner, interstitial, rewarded, impression revenue, privacy values), hands the second
+// network's kinds to that network's controller when there is one, decides whether an ad may show
+// at all, runs the rewarded road with its fall-backs and announces how each rewarded request
+// ended through its static events. It lives on the managers' scene and survives scene loads.
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "monetisation/GameEvent.hpp"
+#include "platform/engine/Component.hpp"
+#include "platform/engine/Handle.hpp"
+#include "platform/sdk/AdTypes.hpp"
+#include "platform/sdk/RemoteConfig.hpp"
+
+namespace sdk {
+class AdMediation;
+class BannerAd;
+class FullScreenAd;
+}
+
+namespace game {
+
+class InappReviewManager;
+class AdNetworkRoutes;
+
+class AdController : public engine::ComponentOf<AdController> {
+public:
+    // The kind of a full-screen request.
+    enum class AdType {
+        STATIC = 0,
+        INTERSTITIAL = 1,
+        REWARDED = 2,
+        MEDIATION_INTERSTITIAL_REWARDED = 3,
+        OPEN_AD = 4,
+        SECOND_INTERSTITIAL = 5,
+        INTERSTITIAL_ADNETWORK = 6,
+        REWARDED_INTERSTITIAL_ADNETWORK = 7,
+        STATIC_ADNETWORK = 8,
+        REWARD_ADNETWORK = 9,
+    };
+    // The kind of a banner.
+    enum class BannerAdTypes {
+        BANNER = 0,
+        ADAPTIVE = 1,
+        Mrec = 2,
+        IDLE_NATIVE = 3,
+        BANNER_ADNETWORK = 4,
+        MREC_ADNETWORK = 5,
+        ADAPTIVE_ADNETWORK = 6,
+    };
+    enum class BannerPosition { TopCentre = 1, BottomCentre = 2 };
+
+    // "REWARD_ADNETWORK", "MREC_ADNETWORK": the names the revenue keys and log lines use.
+    static std::string_view nameOf(AdType type);
+    static std::string_view nameOf(BannerAdTypes type);
+
+    // ---------------------------------------------------------------- the published controller
+    static inline engine::Handle<AdController> instance{};
+    // The same, with an error line when there is none.
+    static engine::Handle<AdController> Instance();
+
+    // Entry points for callers that must not care whether the controller exists: without one they
+    // log and skip, as every caller of the game does when it finds no controller.
+    static void TryShowAd(AdType type);
+    static void TryLoadAd(AdType type);
+    static void TryShowBannerAd(BannerAdTypes type);
+    static void TryHideBannerAd(BannerAdTypes type);
+    static void TryDestroyBannerAd(BannerAdTypes type);
+    static void TryPromptRateMenu(bool ratePopUp);
+
+    // ---------------------------------------------------------------- static events
+    using rewardedVideoWatched = std::function<void()>;
+    using cancelRewardedAd = std::function<void()>;
+    using NoRewardedAd = std::function<void()>;
+    using SoundDelegate = std::function<void(bool)>;
+    using RemoteConfigFetched = std::function<void(const sdk::RemoteValues&)>;
+    using reviewDialog = std::function<void()>;
+    using nativeBannerShow = std::function<void()>;
+    using nativeBannerLoadingFailed = std::function<void()>;
+
+    static inline GameEvent<> gaveRewardMethod{};          // a rewarded ad (or its substitute) paid out
+    static inline GameEvent<> cancelRewardedAdMethod{};    // a rewarded ad closed without paying out
+    static inline GameEvent<> noRewardedVideoMethod{};     // a rewarded request found no ad on any road
+    static inline GameEvent<bool> updateGameSoundMethod{}; // false before a full-screen ad, true after
+    static inline GameEvent<const sdk::RemoteValues&> onRemoteConfigSuccess{};
+    // Subscribed to by other screens; the controller itself never raises these.
+    static inline GameEvent<> reviewDialogMethod{};
+    static inline GameEvent<> rewardedAdLoadMethod{};
+    static inline GameEvent<> rewardedAdLoadFailedMethod{};
+    static inline GameEvent<> nativeBannerShowMethod{};
+    static inline GameEvent<> nativeBannerLoadingFailedMethod{};
+    static inline GameEvent<> bannerLoadingSuccessfulMethod{};
+    static inline GameEvent<> bannerLoadingFailedMethod{};
+    static inline GameEvent<> rewardedAdShowingMethod{};
+    static inline GameEvent<> rewardedAdShowingFailedMethod{};
+
+    // ---------------------------------------------------------------- configuration (set in the scene)
+    bool callOnlyAdNetwork = false;
+    bool isAdaptiveBanner = false;
+    bool shouldBannerIgnoreNotchArea = false;
+    bool showBannerOnIntialization = false;
+    bool canDestoryBanner = true;
+    BannerPosition bannerPosition = BannerPosition::BottomCentre;
+    bool callAdNetworkIntersititialOnFail = false;
+    bool shouldResetIntersititialTimeOnReward = false;
+    bool CallMediationIntersititial = false;
+    bool CallMediationIntersititialAndAdNetworkIntersititial = false;
+    bool CallAdNetworkReward = false;
+    bool dontDestroyOnLoad = true;
+
+    // ---------------------------------------------------------------- run state (never stored)
+    bool isSdkInitialized = false;
+    std::shared_ptr<sdk::BannerAd> bannerAd;
+    int bannerRetryAttempt = 0;
+    bool isBannerAdShowing = false;
+    bool isBannerAdisbeingLoaded = false;
+    std::shared_ptr<sdk::FullScreenAd> interstitialAd;
+    int interstitialRetryAttempt = 0;
+    bool isInterstitialAdisbeingLoaded = false;
+    engine::Handle<InappReviewManager> iapInstance;
+    // Unscaled engine seconds, not the phone's clock: a change of the device's date or time can
+    // then neither block ads for hours nor let them through early.
+    double currentTime_Interstitial = 0;
+    double currentTime_Rewarded = std::numeric_limits<double>::lowest();
+
+    AdController() = default;
+    AdController(const AdController& other);
+    ~AdController() override;
+
+    static void declareOperations(engine::Operations<AdController>& ops);
+    void remapHandles(engine::HandleRemap& remap) override;
+
+    // ---------------------------------------------------------------- requests
+    void ShowAd(AdType type);
+    void LoadAd(AdType type);
+    void ShowBannerAd(BannerAdTypes type);
+    void HideBannerAd(BannerAdTypes type);
+    void DestroyBannerAd(BannerAdTypes type);
+    bool IsRewardedAdAvailable() const;
+    void PromptRateMenu(bool ratePopUp);
+    void OnRemoteConfigCompleteFetching(const sdk::RemoteValues& values);
+    void ToggleBannerVisibility(bool show);
+    bool IsBannerAdAvailable() const;
+    bool IsBannerAdReadyToLoad() const;
+    void UpdateGameSound(bool status);
+
+    // ---------------------------------------------------------------- the roads (the second network calls these too)
+    void LoadInterstitial();
+    void ShowInterstitial(bool shouldUseAdDelay);
+    void ShowRewardedAd();
+    void DecideForReward();
+    void GaveReward();
+    void CancelReward();
+    void NoAdAvailable();
+    void ResetInterstitialTime();
+    void ResetRewardedTime();
+    void ShowBanner();
+    void HideBanner();
+    void LoadBanner();
+
+    // Seconds before the next try after `attempts` failures: 1, 2, 4 ... capped at 64.
+    static float retryDelay(int attempts);
+
+    // ---------------------------------------------------------------- lifecycle
+    void onWake() override;
+    void onFirstFrame() override;
+    void onDestroyed() override;
+    void onApplicationPause(bool paused) override;
+
+private:
+    // The published second network's controller, or empty.
+    static engine::Handle<AdNetworkRoutes> adNetwork();
+    static double now();
+    bool isPublished();
+    void startUp();
+    void StartAdController();
+    void setPrivacyValues(sdk::AdMediation& mediation);
+    void subscribeToMediation(sdk::AdMediation& mediation);
+    void SdkInitializationCompletedEvent();
+    void rewardedFallBacks();
+    // A rewarded kind of the second network; with no second network the request finds no ad.
+    void rewardedToNetwork(AdType type);
+    // The not-ready and failed-to-show roads of an interstitial that stands in for a rewarded ad.
+    void substituteNotShown();
+    // Hide and destroy differ only in what the second network is told.
+    void bannerAway(BannerAdTypes type, void (AdNetworkRoutes::*networkStep)(BannerAdTypes));
+    // Buttons and the driver name ad kinds by number.
+    void showAdNumbered(int type);
+    void showBannerNumbered(int type);
+    void hideBannerNumbered(int type);
+    void analytics(AdType type);
+    void analytics(BannerAdTypes type);
+    void scheduleInterstitialLoad();
+    void showBackdrop(bool on);
+    void dropAds();
+
+    // A callback for an SDK that does nothing once this controller is gone.
+    template <class Fn>
+    auto weakly(Fn fn);
+
+    // Handlers of the mediation network.
+    void onInterstitialLoaded();
+    void onInterstitialLoadFailed(const sdk::AdFailure& failure);
+    void onInterstitialShowFailed(const sdk::AdFailure& failure);
+    void onInterstitialClosed();
+    void onRewardedClosed();
+    void onRewardedShowFailed(const sdk::AdFailure& failure);
+    void onRewardedReward();
+    void onBannerLoaded();
+    void onBannerLoadFailed(const sdk::AdFailure& failure);
+};
+
+} // namespace game

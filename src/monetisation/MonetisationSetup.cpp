@@ -1,0 +1,102 @@
+#include "monetisation/MonetisationSetup.hpp"
+
+#include <array>
+#include <exception>
+#include <string>
+
+#include "monetisation/AdController.hpp"
+#include "monetisation/AnalyticsManager.hpp"
+#include "monetisation/LiveOpsAnalyticsManager.hpp"
+#include "monetisation/SocialAnalyticsManager.hpp"
+#include "monetisation/TavoAnalysisManager.hpp"
+#include "monetisation/interstitalad.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Object.hpp"
+#include "platform/engine/Settings.hpp"
+#include "platform/engine/ui/Canvas.hpp"
+#include "platform/engine/ui/Image.hpp"
+#include "platform/engine/ui/RectBox.hpp"
+#include "platform/engine/ui/Text.hpp"
+
+namespace game {
+
+namespace {
+
+struct Switch {
+    const char* field;
+    bool AdController::*member;
+};
+
+constexpr std::array<Switch, 11> kControllerSwitches{{
+    {"callOnlyAdNetwork", &AdController::callOnlyAdNetwork},
+    {"isAdaptiveBanner", &AdController::isAdaptiveBanner},
+    {"shouldBannerIgnoreNotchArea", &AdController::shouldBannerIgnoreNotchArea},
+    {"showBannerOnIntialization", &AdController::showBannerOnIntialization},
+    {"canDestoryBanner", &AdController::canDestoryBanner},
+    {"callAdNetworkIntersititialOnFail", &AdController::callAdNetworkIntersititialOnFail},
+    {"shouldResetIntersititialTimeOnReward", &AdController::shouldResetIntersititialTimeOnReward},
+    {"CallMediationIntersititial", &AdController::CallMediationIntersititial},
+    {"CallMediationIntersititialAndAdNetworkIntersititial",
+     &AdController::CallMediationIntersititialAndAdNetworkIntersititial},
+    {"CallAdNetworkReward", &AdController::CallAdNetworkReward},
+    {"dontDestroyOnLoad", &AdController::dontDestroyOnLoad},
+}};
+
+// A bad value is a mistake in the file: it is reported and the component's own default stays.
+void configure(AdController& controller, const engine::Settings& settings) {
+    for (const Switch& s : kControllerSwitches) {
+        const std::string path = std::string("ads.controller.") + s.field;
+        engine::guarded("placeMonetisationManagers", [&] { controller.*s.member = settings.flagOr(path, controller.*s.member); });
+    }
+    engine::guarded("placeMonetisationManagers", [&] {
+        const std::string position = settings.textOr("ads.controller.bannerPosition", "bottom");
+        if (position == "top") controller.bannerPosition = AdController::BannerPosition::TopCentre;
+        else if (position == "bottom") controller.bannerPosition = AdController::BannerPosition::BottomCentre;
+        else engine::Log::error("placeMonetisationManagers: ads.controller.bannerPosition must be top or bottom, not '" +
+                                position + "'");
+    });
+}
+
+// Components wake when their object is active; the object stays inactive until they are set up,
+// so they wake with the scene's values as they would in an authored scene.
+template <class T, class Setup>
+void place(engine::Engine& eng, const char* name, Setup setup) {
+    auto holder = eng.createObject(name);
+    holder->setActive(false);
+    auto component = holder->add<T>();
+    setup(*component, *holder);
+    holder->setActive(true);
+}
+
+} // namespace
+
+void placeMonetisationManagers(engine::Engine& eng) {
+    const engine::Settings& settings = eng.settings();
+    place<AdController>(eng, "AdController", [&](AdController& c, engine::Object&) { configure(c, settings); });
+    place<TavoAnalysisManager>(eng, "TavoAnalysisManager", [&](TavoAnalysisManager&, engine::Object& holder) {
+        holder.add<SocialAnalyticsManager>();
+        // Screens of every later scene read the manager without asking whether it is there.
+        eng.keepAcrossScenes(holder.handle());
+    });
+    place<LiveOpsAnalyticsManager>(eng, "LiveOpsAnalyticsManager", [&](LiveOpsAnalyticsManager& m, engine::Object&) {
+        engine::guarded("placeMonetisationManagers",
+                        [&] { m.shouldDoInitilization = settings.flagOr("analytics.liveOps.initialise", true); });
+    });
+    AnalyticsManager::Instance();
+}
+
+void registerMonetisationTemplates(engine::Engine& eng) {
+    eng.registerTemplate(interstitalad::kTemplatePath, [](engine::Object& root) {
+        root.add<engine::Canvas>()->sortOrder = 100;
+        root.add<interstitalad>();
+        auto backdrop = root.addChild("Background");
+        backdrop->add<engine::RectBox>()->stretch();
+        backdrop->add<engine::Image>()->color = engine::Color{0.f, 0.f, 0.f, 0.8f};
+        auto label = root.addChild("LoadingText");
+        label->add<engine::RectBox>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{800.f, 120.f});
+        label->add<engine::Text>("Loading Ad...");
+    });
+}
+
+} // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+// TavoAnalysisManager: starts the analytics suite, owns the switch `sendAnalytics` that every
+// sender of the suite's events checks, sends the ad-show events, and holds the remote-config
+// entries (their defaults come from the settings; the fetch that overwrites them comes later).
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "monetisation/AdController.hpp"
+#include "monetisation/GameEvent.hpp"
+#include "platform/engine/Component.hpp"
+#include "platform/engine/Handle.hpp"
+#include "platform/sdk/AdTypes.hpp"
+
+namespace engine {
+class Settings;
+}
+
+namespace game {
+
+class TavoAnalysisManager : public engine::ComponentOf<TavoAnalysisManager> {
+public:
+    // One remote-configuration entry: a fetch overwrites the default that matches its type.
+    struct RemoteConfigData {
+        enum class DataType { NUMBER = 0, STRING = 1, BOOLEAN = 2, JSON = 3 };
+
+        std::string name;
+        DataType type = DataType::BOOLEAN;
+        int DefaultValue_Number = 0;
+        std::string DefaultValue_String;
+        bool DefaultValue_Boolean = false;
+        std::string DefaultValue_Json;
+        GameEvent<RemoteConfigData&> onFetched;
+    };
+
+    // Positions in `remote_Data` with a fixed meaning.
+    static constexpr std::size_t kBattleLoadingAdEntry = 0;  // the battle loading screen shows its loading ad
+    static constexpr std::size_t kPauseLoadingAdEntry = 1;   // the pause screen opens the loading-ad overlay
+
+    static inline engine::Handle<TavoAnalysisManager> Instance{};
+    // The same, with an error line when there is none.
+    static engine::Handle<TavoAnalysisManager> instance();
+
+    std::vector<RemoteConfigData> remote_Data;
+    RemoteConfigData remote_adsSettings;
+    RemoteConfigData remote_LowEndDevices;
+    GameEvent<> OnCloudInitialized;        // after every start-up attempt, whatever its outcome
+    GameEvent<> OnRemoteConfigInitialized;
+    bool sendAnalytics = false;            // the suite reported itself ready; never goes back
+
+    static void declareOperations(engine::Operations<TavoAnalysisManager>& ops);
+
+    // The boolean of an entry by position; the fallback (and a warning) when there is no such entry.
+    static bool remoteFlag(std::size_t position, bool fallback);
+    // The entries the settings configure under "analytics.remoteData"; bad entries are logged and skipped.
+    static std::vector<RemoteConfigData> configuredRemoteData(const engine::Settings& settings);
+
+    // Starts the analytics suite; tries again every 10 s until it is ready.
+    void cloudAnalysis();
+
+    // The ad-show events: nothing while the suite is not ready.
+    void AdAnalysis(AdController::AdType type);
+    void AdAnalysis(AdController::BannerAdTypes type);
+    void AdAnalysis(const std::string& eventName);
+
+    // The impression data of the mediation network; the revenue report itself comes with the
+    // remote-config and revenue work, until then the impression is only logged.
+    void PaidAdAnalytics(const sdk::ImpressionData& impression);
+
+    // The not yet reported revenue of an ad kind under "tROAS" + kind name, as stored text ("0").
+    static std::string getAdValue(const std::string& kindName);
+    static void setAdValue(const std::string& kindName, const std::string& value);
+    // The same sum as a number, stored in the invariant format; unreadable text counts as 0 and is reset.
+    static double readAdSum(const std::string& kindName);
+    static void writeAdSum(const std::string& kindName, double sum);
+
+    void onWake() override;
+    void onFirstFrame() override;
+
+private:
+    void finishCloudStart(bool available);
+};
+
+} // namespace game

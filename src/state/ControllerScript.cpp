@@ -1,0 +1,33 @@
+#include "state/ControllerScript.hpp"
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/Log.hpp"
+#include "state/BackgroundMusicController.hpp"
+
+namespace game {
+
+bool ControllerScript::isSoundOn() { return engine::Engine::current().store().getInt("soundEnabled", 1) == 1; }
+
+void ControllerScript::toggleSoundOnOff(bool on) {
+    auto& store = engine::Engine::current().store();
+    store.setInt("soundEnabled", on ? 1 : 0);
+    if (auto music = BackgroundMusicController::instance()) {
+        if (on) music->play();
+        else music->stop();
+    } else {
+        engine::Log::warning("ControllerScript.toggleSoundOnOff: no music controller");
+    }
+    engine::Log::debug("SOunds");
+    store.flush();
+}
+
+void ControllerScript::userHasRatedApp() {
+    auto& store = engine::Engine::current().store();
+    store.setInt("isRatesUS", 1);
+    store.flush();
+}
+
+bool ControllerScript::hasUserRatedApp() { return engine::Engine::current().store().getInt("isRatesUS", 0) == 1; }
+
+} // namespace game

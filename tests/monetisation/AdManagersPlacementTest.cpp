@@ -1,0 +1,52 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "monetisation/AdController.hpp"
+#include "monetisation/AnalyticsManager.hpp"
+#include "monetisation/LiveOpsAnalyticsManager.hpp"
+#include "monetisation/MonetisationSetup.hpp"
+#include "monetisation/MonetisationWorld.hpp"
+#include "monetisation/TavoAnalysisManager.hpp"
+
+namespace {
+
+using game::AdController;
+using monetisation_test::Outcomes;
+using monetisation_test::World;
+
+nlohmann::json shippedSettings() {
+    std::ifstream file(std::string(DOJO_SOURCE_DIR) + "/assets/settings.json");
+    return nlohmann::json::parse(file);
+}
+
+TEST(AdManagersPlacement, TheShippedSettingsStartEveryServiceAndTheManagersOutliveSceneLoads) {
+    World w(shippedSettings());
+    w.eng().addScene("Managers", [](engine::Engine& e) { game::placeMonetisationManagers(e); });
+    w.eng().addScene("MainMenu", [](engine::Engine&) {});
+    w.eng().loadScene("Managers");
+    w.eng().advance(3.0);
+
+    const auto controller = AdController::instance;
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->isSdkInitialized);
+    EXPECT_TRUE(controller->interstitialAd && controller->interstitialAd->isReady());
+    ASSERT_TRUE(game::TavoAnalysisManager::Instance);
+    EXPECT_TRUE(game::TavoAnalysisManager::Instance->sendAnalytics);
+    EXPECT_EQ(game::TavoAnalysisManager::Instance->remote_Data.size(), 2u);
+    EXPECT_TRUE(w.sdks().liveOps().isInitialised());
+
+    w.eng().loadScene("MainMenu");
+    w.eng().advance(3.0);
+    EXPECT_TRUE(AdController::instance);
+    EXPECT_TRUE(game::TavoAnalysisManager::Instance);
+    EXPECT_TRUE(game::LiveOpsAnalyticsManager::instance);
+    EXPECT_TRUE(game::AnalyticsManager::instance);
+    EXPECT_EQ(w.liveOpsEvents().size(), 1u) << "the day event, once";
+
+    AdController::TryShowAd(AdController::AdType::REWARDED);
+    w.eng().advance(6.0);
+    EXPECT_EQ(w.outcomes, (Outcomes{1, 0, 0}));
+}
+
+} // namespace
