@@ -4,6 +4,7 @@
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Settings.hpp"
+#include "platform/fightkit/FightFramework.hpp"
 #include "platform/sdk/Sdks.hpp"
 
 namespace app {
@@ -21,6 +22,9 @@ Game::Game(const GameOptions& options) {
     auto store = engine::KeyValueStore::open(dataDir_);
     engine_ = std::make_unique<engine::Engine>(std::move(store), std::move(settings), options.seed);
     sdks_ = std::make_unique<sdk::Sdks>(*engine_, sdk::SdkPaths{dataDir_, {}});
+    // Every game process starts the framework afresh, as a phone would.
+    fightkit::FightFramework::ResetFramework();
+    fightkit::FightFramework::EnsureFightData();
     registerGame(*engine_);
 }
 

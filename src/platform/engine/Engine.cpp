@@ -320,7 +320,19 @@ void Engine::queueDestroy(const std::shared_ptr<Component>& c) {
     pendingComponentDestroys_.push_back(c);
 }
 
+void Engine::queueTimedDestroy(const std::shared_ptr<Object>& o, double scaledDelay) {
+    timedDestroys_.emplace_back(o, clock_.preciseTime() + scaledDelay);
+}
+
 void Engine::processDestroys() {
+    const double now = clock_.preciseTime();
+    std::erase_if(timedDestroys_, [&](const auto& entry) {
+        auto o = entry.first.lock();
+        if (!o || o->destroyed_) return true;
+        if (entry.second > now + 1e-9) return false;
+        o->destroy();
+        return true;
+    });
     // Destroys asked for by destroy handlers run in the same pass.
     while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
         auto objects = std::move(pendingObjectDestroys_);

@@ -171,6 +171,7 @@ public:
     void registerComponent(const std::shared_ptr<Component>& c);
     void reroot(const std::shared_ptr<Object>& o);
     void queueDestroy(const std::shared_ptr<Object>& o);
+    void queueTimedDestroy(const std::shared_ptr<Object>& o, double scaledDelay);
     void queueDestroy(const std::shared_ptr<Component>& c);
     void wake(Component& c);
     void enable(Component& c);
@@ -249,6 +250,7 @@ private:
     std::vector<Task> foreignTasks_;
 
     std::vector<std::shared_ptr<Object>> pendingObjectDestroys_;
+    std::vector<std::pair<std::weak_ptr<Object>, double>> timedDestroys_;  // object, scaled time due
     std::vector<std::shared_ptr<Component>> pendingComponentDestroys_;
 
     struct TemplateEntry {

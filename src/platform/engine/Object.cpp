@@ -33,6 +33,15 @@ void Object::destroy() {
     Engine::current().queueDestroy(shared_from_this());
 }
 
+void Object::destroyAfter(float seconds) {
+    if (destroyed_ || destroyPending_) return;
+    if (seconds <= 0 || space_ == Space::Template || !Engine::exists()) {
+        destroy();
+        return;
+    }
+    Engine::current().queueTimedDestroy(shared_from_this(), seconds);
+}
+
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o; o = o->parent_.lock().get())
         if (!o->active_) return false;

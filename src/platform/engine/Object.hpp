@@ -39,6 +39,8 @@ public:
     bool isDestroyPending() const { return destroyPending_; }
     // Takes effect at the end of the frame; until then the object is still present.
     void destroy();
+    // Destroys it once that much scaled time has passed (at time scale 0 it waits).
+    void destroyAfter(float seconds);
 
     // --- Active state ---
     bool activeSelf() const { return active_; }

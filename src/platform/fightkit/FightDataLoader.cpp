@@ -1,0 +1,403 @@
+#include "platform/fightkit/FightDataLoader.hpp"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Settings.hpp"
+
+namespace fightkit {
+
+namespace {
+
+using nlohmann::json;
+
+// A field of a file with its dotted path, so every error names exactly what is wrong.
+class Field {
+public:
+    Field(const json& node, std::string file, std::string path) : node_(node), file_(std::move(file)), path_(std::move(path)) {}
+
+    Field at(const std::string& key) const {
+        if (!node_.is_object()) fail("expected an object");
+        auto it = node_.find(key);
+        if (it == node_.end()) Field(node_, file_, join(key)).fail("is missing");
+        return Field(*it, file_, join(key));
+    }
+    bool has(const std::string& key) const { return node_.is_object() && node_.contains(key); }
+    Field at(std::size_t i) const { return Field(node_.at(i), file_, path_ + "." + std::to_string(i)); }
+    std::size_t size() const {
+        if (!node_.is_array()) fail("expected a list");
+        return node_.size();
+    }
+
+    std::string text() const {
+        if (!node_.is_string()) fail("expected a text");
+        return node_.get<std::string>();
+    }
+    int integer() const {
+        if (!node_.is_number_integer()) fail("expected a whole number");
+        return node_.get<int>();
+    }
+    float number() const {
+        if (node_.is_string() && node_.get<std::string>() == "Infinity") return std::numeric_limits<float>::infinity();
+        if (!node_.is_number()) fail("expected a number");
+        return node_.get<float>();
+    }
+    bool flag() const {
+        if (!node_.is_boolean()) fail("expected true or false");
+        return node_.get<bool>();
+    }
+    engine::Vec3 vec3() const {
+        if (size() != 3) fail("expected three numbers");
+        return {at(0).number(), at(1).number(), at(2).number()};
+    }
+    engine::Color color() const {
+        if (size() != 4) fail("expected four numbers (r, g, b, a)");
+        return {at(0).number(), at(1).number(), at(2).number(), at(3).number()};
+    }
+
+    // Optional reads: the field's value when present, the fallback when absent.
+    std::string textOr(const std::string& key, std::string fallback) const { return has(key) ? at(key).text() : fallback; }
+    int integerOr(const std::string& key, int fallback) const { return has(key) ? at(key).integer() : fallback; }
+    float numberOr(const std::string& key, float fallback) const { return has(key) ? at(key).number() : fallback; }
+    bool flagOr(const std::string& key, bool fallback) const { return has(key) ? at(key).flag() : fallback; }
+
+    // One of the names, as an index into them.
+    template <std::size_t N>
+    int choice(const std::array<const char*, N>& names) const {
+        const std::string value = text();
+        for (std::size_t i = 0; i < N; ++i)
+            if (value == names[i]) return static_cast<int>(i);
+        std::string allowed;
+        for (const char* n : names) allowed += (allowed.empty() ? "" : ", ") + std::string(n);
+        fail("is \"" + value + "\", expected one of " + allowed);
+    }
+
+    [[noreturn]] void fail(const std::string& problem) const {
+        throw FightDataError(file_ + ": " + (path_.empty() ? "the file" : path_) + " " + problem);
+    }
+
+private:
+    std::string join(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+
+    const json& node_;
+    std::string file_;
+    std::string path_;
+};
+
+json readFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw FightDataError(file.string() + ": cannot be read");
+    try {
+        return json::parse(in);
+    } catch (const json::parse_error& e) {
+        throw FightDataError(file.string() + ": not valid JSON (" + e.what() + ")");
+    }
+}
+
+constexpr std::array<const char*, 3> kStances = {"standing", "crouching", "jumping"};
+constexpr std::array<const char*, 3> kDirections = {"none", "forward", "back"};
+constexpr std::array<const char*, 4> kHeights = {"high", "mid", "low", "overhead"};
+constexpr std::array<const char*, 3> kGenders = {"unknown", "male", "female"};
+constexpr std::array<const char*, 2> kAnimationTypes = {"legacy", "animator"};
+constexpr std::array<const char*, 20> kBasicKinds = {
+    "Idle",          "MoveForward",    "MoveBack",       "Crouching",      "TakeOff",
+    "JumpStraight",  "JumpBack",       "JumpForward",    "Falling",        "Landing",
+    "BlockingUpPose", "BlockingCrouchingPose", "BlockingLowHit", "BlockingHighHit", "GetHitHigh",
+    "GetHitLow",     "GetHitAir",      "FallDown",       "GetUp",          "KnockedOut",
+};
+
+MoveDefinitionPtr readMove(const Field& f) {
+    auto m = std::make_shared<MoveDefinition>();
+    m->moveName = f.at("name").text();
+    m->input.button = static_cast<FightButton>(f.integerOr("button", 0));
+    const int button = static_cast<int>(m->input.button);
+    if (button < 0 || button > 12) f.at("button").fail("must be 0 (none) to 12");
+    if (f.has("stance")) m->input.stance = static_cast<MoveInput::Stance>(f.at("stance").choice(kStances));
+    if (f.has("direction")) m->input.direction = static_cast<MoveInput::Direction>(f.at("direction").choice(kDirections));
+    m->startUpFrames = f.at("startUp").integer();
+    m->activeFrames = f.at("active").integer();
+    m->recoveryFrames = f.at("recovery").integer();
+    if (m->startUpFrames < 0 || m->activeFrames < 0 || m->recoveryFrames < 0) f.fail("has a negative frame count");
+    m->damage = f.at("damage").number();
+    m->reach = f.numberOr("reach", m->reach);
+    m->chipDamage = f.numberOr("chipDamage", m->chipDamage);
+    m->hitStunFrames = f.integerOr("hitStun", m->hitStunFrames);
+    m->blockStunFrames = f.integerOr("blockStun", m->blockStunFrames);
+    m->knockDown = f.flagOr("knockDown", false);
+    if (f.has("height")) m->height = static_cast<MoveDefinition::HitHeight>(f.at("height").choice(kHeights));
+    m->pushBack = f.numberOr("pushBack", m->pushBack);
+    m->gaugeGain = f.numberOr("gaugeGain", m->gaugeGain);
+    m->gaugeCost = f.numberOr("gaugeCost", 0.f);
+    m->special = f.flagOr("special", false);
+    m->guard = f.flagOr("guard", false);
+    m->animationClip = f.textOr("clip", "");
+    m->animationSpeed = f.numberOr("speed", 1.f);
+    m->loop = f.flagOr("loop", false);
+    m->isCutscene = f.flagOr("isCutscene", false);
+    m->isTwoPlayers = f.flagOr("isTwoPlayers", false);
+    m->cutsceneObjectPath = f.textOr("cutsceneObject", "");
+    if (f.has("particle")) {
+        const Field p = f.at("particle");
+        m->particleEffect.castingFrame = p.at("frame").integer();
+        m->particleEffect.effect = p.at("effect").text();
+        m->particleEffect.duration = p.numberOr("duration", m->particleEffect.duration);
+    }
+    if (f.has("bodyVisibility")) {
+        const Field v = f.at("bodyVisibility");
+        m->bodyVisibility.castingFrame = v.at("frame").integer();
+        m->bodyVisibility.bodyPart = v.at("bodyPart").text();
+        m->bodyVisibility.visible = v.at("visible").flag();
+    }
+    return m;
+}
+
+FighterMoveSet readStance(const Field& f) {
+    FighterMoveSet set;
+    set.combatStance = f.textOr("combatStance", set.combatStance);
+    const Field moves = f.at("moves");
+    for (std::size_t i = 0; i < moves.size(); ++i) set.moves.push_back(readMove(moves.at(i)));
+    if (f.has("basicMoves")) {
+        const Field basics = f.at("basicMoves");
+        for (std::size_t i = 0; i < basics.size(); ++i) {
+            const Field b = basics.at(i);
+            BasicMoveDefinition basic;
+            basic.kind = static_cast<BasicMoveKind>(b.at("kind").choice(kBasicKinds));
+            const Field clips = b.at("clips");
+            for (std::size_t c = 0; c < clips.size(); ++c) basic.animationClips.push_back(clips.at(c).text());
+            set.basicMoves.push_back(std::move(basic));
+        }
+    }
+    if (f.has("intro")) set.intro = readMove(f.at("intro"));
+    if (f.has("outro")) set.outro = readMove(f.at("outro"));
+    if (f.has("tagMove")) set.tagMove = readMove(f.at("tagMove"));
+    return set;
+}
+
+FighterDefinition readFighter(const Field& f, const std::map<std::string, std::vector<FighterMoveSet>>& sets) {
+    FighterDefinition d;
+    d.characterName = f.at("characterName").text();
+    d.modelName = f.at("modelName").text();
+    d.gender = static_cast<FighterGender>(f.has("gender") ? f.at("gender").choice(kGenders) : 0);
+    d.lifePoints = f.at("lifePoints").integer();
+    d.maxGaugePoints = f.at("maxGaugePoints").integer();
+    if (d.lifePoints <= 0) f.at("lifePoints").fail("must be above 0");
+    if (d.maxGaugePoints <= 0) f.at("maxGaugePoints").fail("must be above 0");
+    d.currentLifePoints = static_cast<float>(d.lifePoints);
+    d.walkSpeed = f.numberOr("walkSpeed", d.walkSpeed);
+    d.backSpeed = f.numberOr("backSpeed", d.backSpeed);
+    d.jumpSpeed = f.numberOr("jumpSpeed", d.jumpSpeed);
+    d.jumpForwardSpeed = f.numberOr("jumpForwardSpeed", d.jumpForwardSpeed);
+    d.selectionAnimation = f.textOr("selectionAnimation", "");
+    if (f.has("animationType")) d.animationType = static_cast<FighterAnimationType>(f.at("animationType").choice(kAnimationTypes));
+    d.avatar = f.textOr("avatar", "");
+    d.applyRootMotion = f.flagOr("applyRootMotion", false);
+    d.profilePictureSmall = f.textOr("profilePictureSmall", "");
+    d.profilePictureBig = f.textOr("profilePictureBig", "");
+    d.numberOfCombosPlayerHave = f.integerOr("numberOfCombosPlayerHave", 0);
+    const std::string setName = f.at("moveSet").text();
+    auto it = sets.find(setName);
+    if (it == sets.end()) f.at("moveSet").fail("names \"" + setName + "\", which moves.json does not have");
+    d.moves = it->second;
+    return d;
+}
+
+// Each side gets its own move records too: the game edits moves (their cut-scene objects) per side.
+std::vector<FighterMoveSet> copyMoves(const std::vector<FighterMoveSet>& sets) {
+    std::vector<FighterMoveSet> out = sets;
+    auto copy = [](MoveDefinitionPtr& m) {
+        if (m) m = std::make_shared<MoveDefinition>(*m);
+    };
+    for (auto& set : out) {
+        for (auto& m : set.moves) copy(m);
+        copy(set.intro);
+        copy(set.outro);
+        copy(set.tagMove);
+    }
+    return out;
+}
+
+void readConfig(const Field& f, FightConfig& c) {
+    if (f.has("roundOptions")) {
+        const Field r = f.at("roundOptions");
+        FightRoundSettings& o = c.roundOptions;
+        o.totalRounds = r.integerOr("totalRounds", o.totalRounds);
+        if (o.totalRounds < 1) r.at("totalRounds").fail("must be at least 1");
+        o.hasTimer = r.flagOr("hasTimer", o.hasTimer);
+        o.timer = r.numberOr("timer", o.timer);
+        o.newRoundDelay = r.numberOr("newRoundDelay", o.newRoundDelay);
+        o.endGameDelay = r.numberOr("endGameDelay", o.endGameDelay);
+        o.resetPositions = r.flagOr("resetPositions", o.resetPositions);
+        o.resetLifePoints = r.flagOr("resetLifePoints", o.resetLifePoints);
+        o.allowMovementStart = r.flagOr("allowMovementStart", o.allowMovementStart);
+        o.allowMovementEnd = r.flagOr("allowMovementEnd", o.allowMovementEnd);
+        o.slowMotionKO = r.flagOr("slowMotionKO", o.slowMotionKO);
+        o.slowMoTimer = r.numberOr("slowMoTimer", o.slowMoTimer);
+        o.slowMoSpeed = r.numberOr("slowMoSpeed", o.slowMoSpeed);
+        o.p1XPosition = r.numberOr("p1XPosition", o.p1XPosition);
+        o.p2XPosition = r.numberOr("p2XPosition", o.p2XPosition);
+        o.startFightDelay = r.numberOr("startFightDelay", o.startFightDelay);
+        o.knockOutDelay = r.numberOr("knockOutDelay", o.knockOutDelay);
+        o.victoryMusic = r.textOr("victoryMusic", o.victoryMusic);
+    }
+    if (f.has("aiOptions")) {
+        const Field a = f.at("aiOptions");
+        c.aiOptions.active = a.flagOr("active", c.aiOptions.active);
+        const int level = a.integerOr("selectedDifficultyLevel", static_cast<int>(c.aiOptions.selectedDifficultyLevel));
+        if (level < 0 || level > 5) a.at("selectedDifficultyLevel").fail("must be 0 to 5");
+        c.aiOptions.selectedDifficultyLevel = static_cast<AiDifficulty>(level);
+    }
+    if (f.has("screenOptions")) {
+        const Field s = f.at("screenOptions");
+        FightScreenSettings& o = c.screenOptions;
+        o.screenFadeDuration = s.numberOr("screenFadeDuration", o.screenFadeDuration);
+        if (s.has("screenFadeColor")) o.screenFadeColor = s.at("screenFadeColor").color();
+        o.roundFadeDuration = s.numberOr("roundFadeDuration", o.roundFadeDuration);
+        if (s.has("roundFadeColor")) o.roundFadeColor = s.at("roundFadeColor").color();
+        o.hasGauge = s.flagOr("hasGauge", o.hasGauge);
+        o.trainingInputDisplay = s.flagOr("trainingInputDisplay", o.trainingInputDisplay);
+        o.mainMenuScreen = s.textOr("mainMenuScreen", o.mainMenuScreen);
+        o.fighterSelectScreen = s.textOr("fighterSelectScreen", o.fighterSelectScreen);
+        o.stageSelectScreen = s.textOr("stageSelectScreen", o.stageSelectScreen);
+        o.loadingScreen = s.textOr("loadingScreen", o.loadingScreen);
+        o.battleGUI = s.textOr("battleGUI", o.battleGUI);
+        o.pauseScreen = s.textOr("pauseScreen", o.pauseScreen);
+        o.afterBattleScreen = s.textOr("afterBattleScreen", o.afterBattleScreen);
+        o.optionsScreen = s.textOr("optionsScreen", o.optionsScreen);
+    }
+    if (f.has("selectedLanguage")) {
+        const Field t = f.at("selectedLanguage");
+        FightTexts& o = c.selectedLanguage;
+        for (auto [key, field] : std::initializer_list<std::pair<const char*, std::string*>>{
+                 {"fight", &o.fight}, {"round", &o.round}, {"finalRound", &o.finalRound}, {"ko", &o.ko},
+                 {"perfect", &o.perfect}, {"victory", &o.victory}, {"timeOver", &o.timeOver}, {"draw", &o.draw},
+                 {"combo", &o.combo}, {"parry", &o.parry}, {"counterHit", &o.counterHit}, {"firstHit", &o.firstHit}})
+            *field = t.textOr(key, *field);
+    }
+    if (f.has("cameraOptions")) {
+        const Field k = f.at("cameraOptions");
+        FightCameraSettings& o = c.cameraOptions;
+        if (k.has("initialDistance")) o.initialDistance = k.at("initialDistance").vec3();
+        if (k.has("initialRotation")) o.initialRotation = k.at("initialRotation").vec3();
+        o.initialFieldOfView = k.numberOr("initialFieldOfView", o.initialFieldOfView);
+        o.movementSpeed = k.numberOr("movementSpeed", o.movementSpeed);
+        o.rotationSpeed = k.numberOr("rotationSpeed", o.rotationSpeed);
+        o.minZoom = k.numberOr("minZoom", o.minZoom);
+        o.maxZoom = k.numberOr("maxZoom", o.maxZoom);
+    }
+    if (f.has("trainingModeOptions")) {
+        const Field t = f.at("trainingModeOptions");
+        FightTrainingSettings& o = c.trainingModeOptions;
+        o.p1StartingLife = t.numberOr("p1StartingLife", o.p1StartingLife);
+        o.p2StartingLife = t.numberOr("p2StartingLife", o.p2StartingLife);
+        o.p1InfiniteLife = t.flagOr("p1InfiniteLife", o.p1InfiniteLife);
+        o.p2InfiniteLife = t.flagOr("p2InfiniteLife", o.p2InfiniteLife);
+        o.refillDelay = t.numberOr("refillDelay", o.refillDelay);
+    }
+    c.stageMusicStorage = f.integerOr("stageMusicStorage", c.stageMusicStorage);
+}
+
+} // namespace
+
+FightData FightDataLoader::load(const std::filesystem::path& folder) {
+    FightData data;
+    FightConfig& config = data.config;
+
+    const json configJson = readFile(folder / "config.json");
+    readConfig(Field(configJson, "config.json", ""), config);
+
+    const json movesJson = readFile(folder / "moves.json");
+    const Field sets = Field(movesJson, "moves.json", "").at("moveSets");
+    std::map<std::string, std::vector<FighterMoveSet>> moveSets;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const Field s = sets.at(i);
+        const Field stances = s.at("stances");
+        std::vector<FighterMoveSet> stanceList;
+        for (std::size_t k = 0; k < stances.size(); ++k) stanceList.push_back(readStance(stances.at(k)));
+        if (stanceList.empty()) stances.fail("needs at least one stance");
+        moveSets[s.at("fighter").text()] = std::move(stanceList);
+    }
+
+    const json rosterJson = readFile(folder / "roster.json");
+    const Field fighters = Field(rosterJson, "roster.json", "").at("fighters");
+    for (std::size_t i = 0; i < fighters.size(); ++i) {
+        const FighterDefinition fighter = readFighter(fighters.at(i), moveSets);
+        auto mine = std::make_shared<FighterDefinition>(fighter);
+        mine->characterDescription = "me";
+        mine->moves = copyMoves(fighter.moves);
+        auto theirs = std::make_shared<FighterDefinition>(fighter);
+        theirs->characterDescription = "ai";
+        theirs->moves = copyMoves(fighter.moves);
+        config.characters.push_back(std::move(mine));
+        config.opponents.push_back(std::move(theirs));
+    }
+
+    const json stagesJson = readFile(folder / "stages.json");
+    const Field stages = Field(stagesJson, "stages.json", "").at("stages");
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        const Field s = stages.at(i);
+        auto stage = std::make_shared<StageDefinition>();
+        stage->stageName = s.at("stageName").text();
+        stage->leftBoundary = s.at("leftBoundary").number();
+        stage->rightBoundary = s.at("rightBoundary").number();
+        if (stage->leftBoundary >= stage->rightBoundary) s.fail("has its left boundary at or beyond its right one");
+        stage->music = s.textOr("music", "");
+        stage->musicPath = s.textOr("musicPath", "");
+        stage->screenshot = s.textOr("screenshot", "");
+        stage->prefab = s.textOr("prefab", "");
+        config.stages.push_back(std::move(stage));
+    }
+    if (config.characters.empty()) throw FightDataError("roster.json: fighters is empty");
+    if (config.stages.empty()) throw FightDataError("stages.json: stages is empty");
+    config.selectedStage = config.stages.front();
+    return data;
+}
+
+std::filesystem::path FightDataLoader::defaultFolder() {
+    // The game finds its settings in ./assets or in the source tree; the fight data sits beside them.
+    if (engine::Engine::exists()) {
+        const auto source = engine::Engine::current().settings().source();
+        const auto beside = source.parent_path() / "fightkit";
+        if (!source.empty() && std::filesystem::exists(beside / "roster.json")) return beside;
+    }
+    return std::filesystem::path("assets") / "fightkit";
+}
+
+FightData FightDataLoader::fallback(int fighters) {
+    FightData data;
+    FightConfig& config = data.config;
+    auto basicMove = [](std::string name, FightButton button, int startUp, float reach, float damage) {
+        auto m = std::make_shared<MoveDefinition>();
+        m->moveName = std::move(name);
+        m->input.button = button;
+        m->startUpFrames = startUp;
+        m->reach = reach;
+        m->damage = damage;
+        return m;
+    };
+    for (int i = 0; i < fighters; ++i) {
+        FighterDefinition d;
+        d.characterName = "Fighter " + std::to_string(i + 1);
+        d.modelName = "FighterModel" + std::to_string(i + 1);
+        FighterMoveSet set;
+        set.moves = {basicMove("Jab", FightButton::Button1, 3, 1.4f, 7.f),
+                     basicMove("Kick", FightButton::Button2, 6, 1.8f, 12.f)};
+        d.moves.push_back(set);
+        for (auto* list : {&config.characters, &config.opponents}) {
+            auto copy = std::make_shared<FighterDefinition>(d);
+            copy->characterDescription = list == &config.characters ? "me" : "ai";
+            copy->moves = copyMoves(d.moves);
+            list->push_back(std::move(copy));
+        }
+    }
+    auto stage = std::make_shared<StageDefinition>();
+    stage->stageName = "Training Hall";
+    config.stages.push_back(stage);
+    config.selectedStage = stage;
+    return data;
+}
+
+} // namespace fightkit

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "menus/CoinCollectFx.hpp"
+#include "menus/HeaderMenuListener.hpp"
+#include "menus/UpdateBelt.hpp"
+
+#include <set>
+#include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/ui/InputField.hpp"
+#include "platform/engine/ui/Image.hpp"
+#include "platform/fightkit/FightFramework.hpp"
+#include "state/GameConstants.hpp"
+#include "support/TestGame.hpp"
+
+namespace {
+
+class HeaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.startToMenu();
+        header = game::HeaderMenuListener::Share;
+        ASSERT_TRUE(header);
+    }
+    testing_support::TestGame game;
+    engine::Handle<game::HeaderMenuListener> header;
+};
+
+TEST_F(HeaderTest, CoinLabelFollowsTheStoredCoins) {
+    EXPECT_EQ(game.run("text Canvas/Header/Bar/CoinsLabel"), "100");
+    game::GameConstants::updateCoins(2450);
+    game::HeaderMenuListener::refreshCoins();
+    EXPECT_EQ(header->coinsLabel->text, "2450");
+    // The label bounces back to full size on the unscaled clock, even while the game is paused.
+    game.engine().clock().setTimeScale(0);
+    game.engine().advance(1.0);
+    EXPECT_FLOAT_EQ(header->coinsLabel->object().localScale().x, 1.f);
+}
+
+TEST_F(HeaderTest, LevelMarkersAndBeltsFollowTheHighestLevel) {
+    struct Case {
+        int level;
+        std::array<char, 5> looks;  // d: done, c: current, l: locked
+        int startBelt, endBelt;
+    };
+    const Case cases[] = {
+        {1, {'c', 'l', 'l', 'l', 'l'}, 0, 1},
+        {5, {'d', 'd', 'd', 'd', 'c'}, 0, 1},
+        {6, {'c', 'l', 'l', 'l', 'l'}, 1, 2},
+        {13, {'d', 'd', 'c', 'l', 'l'}, 2, 3},
+        {70, {'d', 'd', 'd', 'd', 'c'}, 13, 14},
+        {71, {'c', 'l', 'l', 'l', 'l'}, 14, 14},
+        {75, {'d', 'd', 'd', 'd', 'c'}, 14, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        game::GameConstants::saveMaximumLevelPlayed(c.level);
+        header->CheckActivation();
+        header->ChangeBelt();
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(header->unlocked[i]->activeSelf(), c.looks[i] == 'd') << "marker " << i;
+            EXPECT_EQ(header->current[i]->activeSelf(), c.looks[i] == 'c') << "marker " << i;
+            EXPECT_EQ(header->locked[i]->activeSelf(), c.looks[i] == 'l') << "marker " << i;
+        }
+        EXPECT_EQ(header->startBelt->get<engine::Image>()->sprite, "BeltRender" + std::to_string(c.startBelt));
+        EXPECT_EQ(header->endBelt->get<engine::Image>()->sprite, "BeltRender" + std::to_string(c.endBelt));
+    }
+}
+
+TEST_F(HeaderTest, NameFieldStoresTypedNamesAndTheDefaultForBlankOnes) {
+    auto field = header->playerName->object().parent();
+    auto input = field->get<engine::InputField>();
+    ASSERT_TRUE(input);
+    struct Case {
+        const char* typed;
+        const char* stored;
+        bool saved;
+    };
+    const Case cases[] = {{"Ryu Taro", "Ryu Taro", true}, {"", game::GameConstants::kDefaultPlayerName, false},
+                          {" ", game::GameConstants::kDefaultPlayerName, false}, {"  two", "  two", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        game.engine().store().flush();
+        input->type(c.typed);
+        EXPECT_EQ(game.engine().store().getString("playerName"), c.stored);
+        EXPECT_EQ(input->text(), c.stored);
+        EXPECT_EQ(game.engine().store().pendingWrites() == 0, c.saved);
+    }
+}
+
+TEST_F(HeaderTest, TheTestingNameOpensTheTestingTools) {
+    game.engine().registerTemplate("SubMenus/TestingTools", [](engine::Object&) {});
+    auto input = header->playerName->object().parent()->get<engine::InputField>();
+    input->type("Tam!rOx");
+    EXPECT_TRUE(game.engine().find("TestingTools(Clone)"));
+}
+
+TEST_F(HeaderTest, ChooseEnvDrawsTheStageRangeOfTheMode) {
+    using fightkit::MatchMode;
+    struct Case {
+        int firstPlay;
+        MatchMode mode;
+        int episode, level;
+        int lo, hi;
+    };
+    const int last = static_cast<int>(header->stages.size()) - 1;
+    const Case cases[] = {
+        {1, MatchMode::MapMode, 1, 1, 4, 5},
+        {4, MatchMode::MultiEnimies, 1, 1, 0, 4},
+        {4, MatchMode::KnockoutMode, 2, 5, 0, last},
+        {4, MatchMode::MultiplayerMode, 2, 5, 0, last},
+        {4, MatchMode::MapMode, 2, 5, 0, 4},
+        {4, MatchMode::MapMode, 8, 10, 0, 4},
+        {4, MatchMode::MapMode, 3, 4, 0, last},
+    };
+    for (const auto& c : cases) {
+        game.engine().store().setInt("FirstPlay", c.firstPlay);
+        fightkit::FightFramework::matchMode = c.mode;
+        game::GameConstants::EpisodeNumber = c.episode;
+        game::GameConstants::MapLevelNo = c.level;
+        std::set<int> seen;
+        for (int i = 0; i < 60; ++i) {
+            for (auto& s : header->stages) s->setActive(false);
+            header->ChooseEnv();
+            seen.insert(header->rand);
+            EXPECT_TRUE(header->stages[static_cast<std::size_t>(header->rand)]->activeSelf());
+        }
+        EXPECT_EQ(*seen.begin(), c.lo) << static_cast<int>(c.mode) << " ep " << c.episode;
+        EXPECT_EQ(*seen.rbegin(), c.hi) << static_cast<int>(c.mode) << " ep " << c.episode;
+    }
+}
+
+TEST_F(HeaderTest, CoinEffectFliesElevenCoinsIntoTheCoinSlot) {
+    auto fx = game::CoinCollectFx::share;
+    ASSERT_TRUE(fx);
+    fx->origin = header->plusBtn;
+    fx->ButtonPressed();
+    auto slot = game.engine().findPath("Canvas/Header/Screens/CoinSlot");
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(fx->parent->parent(), slot);
+    std::set<const engine::Object*> coins;
+    for (int f = 0; f < 200; ++f) {
+        game.engine().step();
+        for (const auto& c : header->plusBtn->children()) coins.insert(c.get());
+    }
+    EXPECT_EQ(coins.size(), 11u);                  // 0 to amount inclusive
+    EXPECT_EQ(header->plusBtn->childCount(), 0u);  // every coin gone again
+}
+
+TEST(UpdateBeltTable, BeltEntryByLevel) {
+    const std::pair<int, std::optional<int>> cases[] = {
+        {4, 0}, {6, 0}, {7, 1}, {9, 1}, {10, std::nullopt}, {11, 2}, {14, 2}, {15, std::nullopt},
+        {16, 3}, {64, 12}, {65, std::nullopt}, {66, 13}, {69, 13}, {70, std::nullopt}, {90, std::nullopt},
+    };
+    for (const auto& [level, entry] : cases) EXPECT_EQ(game::UpdateBelt::beltEntryFor(level), entry) << level;
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// A whole game process in the test: real store on a scratch data folder, the shipped settings, the
+// game's scenes and templates, and the driver.
+#include <memory>
+#include <string>
+
+#include "app/Driver.hpp"
+#include "app/Game.hpp"
+#include "support/TempDir.hpp"
+
+namespace testing_support {
+
+class TestGame {
+public:
+    explicit TestGame(std::uint64_t seed = 1) {
+        app::GameOptions options;
+        options.dataDir = data_.str();
+        options.seed = seed;
+        game_ = std::make_unique<app::Game>(options);
+        driver_ = std::make_unique<app::Driver>(game_->engine());
+    }
+
+    app::Game& game() { return *game_; }
+    engine::Engine& engine() { return game_->engine(); }
+    app::Driver& driver() { return *driver_; }
+    const TempDir& data() const { return data_; }
+
+    // Runs a driver line and gives its first output line ("error: ..." on failure).
+    std::string run(const std::string& line) {
+        auto out = driver_->runCaught(line);
+        return out.empty() ? std::string() : out.front();
+    }
+
+    // Loads the start-up chain through to the menu scene.
+    void startToMenu() {
+        game_->start();
+        engine().step();
+        engine().step();
+        engine().advance(3.1);
+    }
+
+private:
+    TempDir data_{"dojo-game"};
+    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<app::Driver> driver_;
+};
+
+} // namespace testing_support
