@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/fightkit/FightFramework.hpp"
 
 namespace game {
 namespace {
@@ -228,6 +229,8 @@ int GameConstants::getAddNumber(const std::string& k) { return readInt(k, 0); }
 void GameConstants::unlockLimitedItems() {
     for (const char* k : {"Player1", "Player17", "Player25", "Episode1"}) unlockItem(k);
 }
+
+void GameConstants::aiActive() { fightkit::FightFramework::SetAiControl(2, true); }
 
 // ---------------------------------------------------------------- tables
 

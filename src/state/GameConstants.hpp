@@ -161,6 +161,9 @@ public:
     static int getAddNumber(const std::string& key);
     static void unlockLimitedItems();  // saves after each write
 
+    // Puts player 2 under computer control.
+    static void aiActive();
+
     // ---------------------------------------------------------------- design tables
     static constexpr int TOTAL_PLAYERS = 25;
     static constexpr int totRounds = 3;

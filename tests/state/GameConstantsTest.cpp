@@ -7,6 +7,7 @@
 
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/fightkit/FightFramework.hpp"
 #include "state/FightGameConstants.hpp"
 #include "state/GameConstants.hpp"
 #include "state/MapProgressManager.hpp"
@@ -218,6 +219,13 @@ TEST_F(GameConstantsTest, GenericUnlocksAndGloveReads) {
     EXPECT_EQ(store().pendingWrites(), 0u);  // reading a glove flushes
     GameConstants::SetAvailableGlove("AvailableGlove2");
     EXPECT_TRUE(GameConstants::IsGloveAvailable("AvailableGlove2"));
+}
+
+TEST_F(GameConstantsTest, AiActiveHandsPlayerTwoToTheComputer) {
+    fightkit::FightFramework::SetAiControl(2, false);
+    GameConstants::aiActive();
+    EXPECT_TRUE(fightkit::FightFramework::IsAiControlled(2));
+    EXPECT_FALSE(fightkit::FightFramework::IsAiControlled(1));
 }
 
 TEST_F(GameConstantsTest, TrialFightersReplaceTheStoredOnes) {
