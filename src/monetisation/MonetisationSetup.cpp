@@ -3,10 +3,14 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsManager.hpp"
 #include "monetisation/LiveOpsAnalyticsManager.hpp"
+#include "monetisation/PluginCallBacksManager.hpp"
+#include "monetisation/Purchaser.hpp"
+#include "monetisation/RewardTemplates.hpp"
 #include "monetisation/SocialAnalyticsManager.hpp"
 #include "monetisation/TavoAnalysisManager.hpp"
 #include "monetisation/interstitalad.hpp"
@@ -69,6 +73,21 @@ void place(engine::Engine& eng, const char* name, Setup setup) {
     holder->setActive(true);
 }
 
+// The product lists of the settings; a missing list keeps the purchaser's own default.
+void configure(Purchaser& purchaser, const engine::Settings& settings) {
+    const auto list = [&](const char* path, std::vector<std::string>& ids) {
+        engine::guarded("placeMonetisationManagers", [&] {
+            if (!settings.has(path)) {
+                engine::Log::error(std::string("placeMonetisationManagers: the settings have no ") + path);
+                return;
+            }
+            ids = settings.node(path).get<std::vector<std::string>>();
+        });
+    };
+    list("purchases.consumable", purchaser.AndroidInAppIds_Consumable);
+    list("purchases.nonConsumable", purchaser.AndroidInAppIds_NonConsumable);
+}
+
 } // namespace
 
 void placeMonetisationManagers(engine::Engine& eng) {
@@ -84,6 +103,10 @@ void placeMonetisationManagers(engine::Engine& eng) {
                         [&] { m.shouldDoInitilization = settings.flagOr("analytics.liveOps.initialise", true); });
     });
     AnalyticsManager::Instance();
+    // The hub must hear every rewarded ad that completes, in whatever scene the player is.
+    place<PluginCallBacksManager>(eng, "PluginCallBacksManager",
+                                  [&](PluginCallBacksManager&, engine::Object& holder) { eng.keepAcrossScenes(holder.handle()); });
+    place<Purchaser>(eng, "Purchaser", [&](Purchaser& p, engine::Object&) { configure(p, settings); });
 }
 
 void registerMonetisationTemplates(engine::Engine& eng) {
@@ -97,6 +120,7 @@ void registerMonetisationTemplates(engine::Engine& eng) {
         label->add<engine::RectBox>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{800.f, 120.f});
         label->add<engine::Text>("Loading Ad...");
     });
+    registerRewardAndPurchaseTemplates(eng);
 }
 
 } // namespace game

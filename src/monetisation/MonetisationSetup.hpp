@@ -7,12 +7,12 @@ class Engine;
 
 namespace game {
 
-// The ad controller, the analytics fronts and the live-ops manager, configured from the settings
-// ("ads.controller", "analytics.liveOps") and placed in the active scene; each keeps itself
-// across scene loads.
+// The ad controller, the analytics fronts, the live-ops manager, the reward hub and the purchaser,
+// configured from the settings ("ads.controller", "analytics.liveOps", "purchases") and placed in
+// the active scene; each keeps itself across scene loads.
 void placeMonetisationManagers(engine::Engine& engine);
 
-// "SubMenus/Loadingad", the delayed-interstitial screen.
+// "SubMenus/Loadingad", the delayed-interstitial screen, and the reward and purchase screens.
 void registerMonetisationTemplates(engine::Engine& engine);
 
 } // namespace game

@@ -1,0 +1,255 @@
+#include "monetisation/PluginCallBacksManager.hpp"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "menus/HeaderMenuListener.hpp"
+#include "monetisation/AdController.hpp"
+#include "monetisation/AnalyticsEvents.hpp"
+#include "monetisation/AnalyticsManager.hpp"
+#include "monetisation/InappReviewManager.hpp"
+#include "monetisation/PopUpDialog.hpp"
+#include "platform/engine/Device.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/Log.hpp"
+#include "state/GameConstants.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kRateDialogPath = "PotraitNativeAndroidRateDialogMenu";
+constexpr int kLastLevel = 75;
+constexpr int kLevelsPerEpisode = 5;
+constexpr int kLastRevealedFighter = 21;
+constexpr int kFreeCoins = 50;
+constexpr int kAdsPerCoinPack = 6;
+constexpr int kCoinPack = 700;
+
+// A paid reward is on disk before anything else happens: a crash right after the ad costs nothing.
+void saveNow() { engine::Engine::current().store().flush(); }
+
+void addCoins(int amount) { GameConstants::updateCoins(GameConstants::getCoins() + amount); }
+
+// Runs a reward's steps; an error ends that reward only, with the reward's own log text.
+void guardedReward(const char* errorText, const std::function<void()>& steps) {
+    try {
+        steps();
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string(errorText) + e.what());
+    }
+}
+
+// A mode that two rewarded ads unlock: the first counts, the second unlocks.
+struct ModeByAds {
+    const char* name;
+    int number;  // of "TotalModeAdds" + number
+    void (*unlock)(int);
+    bool* flag;  // the mode-selection flag of the unlock alert
+};
+
+const ModeByAds kKnockoutByAds{"UnlockModeKO", 3, &GameConstants::SetModeSelectionKnockout, &GameConstants::koMode};
+const ModeByAds kMultiplayerByAds{"UnlockModeMultiPlayer", 2, &GameConstants::SetModeSelectionMultiplayer,
+                                  &GameConstants::multiPlayerMode};
+const ModeByAds kArcadeByAds{"UnlockModeArcade", 1, &GameConstants::SetModeSelectioArcade, &GameConstants::arcadeMode};
+
+void unlockModeByAds(const ModeByAds& mode) {
+    guardedReward("an error ocurred", [&] {
+        const std::string key = GameConstants::key("TotalModeAdds", mode.number);
+        if (GameConstants::isItemUnlockedADDS(key, mode.number)) {
+            mode.unlock(1);
+            *mode.flag = false;
+            saveNow();
+            engine::Log::info(std::string(mode.name) + ": mode unlocked");
+            return;
+        }
+        const int count = GameConstants::getAddNumber(key) + 1;
+        GameConstants::unlockItemADD(key, count);
+        engine::Log::info(std::string(mode.name) + ": " + std::to_string(count) + " ad(s) counted");
+    });
+}
+
+void unlockMiniGame(void (*unlock)(int)) {
+    unlock(1);
+    saveNow();
+}
+
+// What the hub and a request without a controller both do when no ad can be shown.
+void showNoVideo(const char* who) {
+    PluginCallBacksManager::dropPendingReward("no rewarded video available");
+    GameConstants::koMode = false;
+    GameConstants::multiPlayerMode = false;
+    if (const auto analytics = AnalyticsManager::Instance())
+        analytics->rewarded_watch(AnalyticsManager::rewardedstate::NO_VIDEO, -1, -1);
+    engine::Log::info("NO video available");
+    PopUpDialog::ShowNoVideo(who);
+    engine::Engine::current().clock().setTimeScale(1.0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the pending reward
+
+void PluginCallBacksManager::RequestReward(Reward toGrant) {
+    reward = std::move(toGrant);
+    const auto controller = AdController::instance;
+    if (!controller) {
+        engine::Log::warning("PluginCallBacksManager.RequestReward: no ad controller; no ad can be shown");
+        showNoVideo("PluginCallBacksManager.RequestReward");
+        return;
+    }
+    engine::guarded("PluginCallBacksManager.RequestReward", [&] { controller->ShowAd(AdController::AdType::REWARDED); });
+}
+
+void PluginCallBacksManager::dropPendingReward(std::string_view why) {
+    if (!reward) return;
+    reward = {};
+    engine::Log::info("PluginCallBacksManager: pending reward dropped: " + std::string(why));
+}
+
+// ---------------------------------------------------------------- handlers
+
+void PluginCallBacksManager::GaveReward() {
+    if (!reward) {
+        engine::Log::info("PluginCallBacksManager.GaveReward: no reward pending; nothing granted");
+        return;
+    }
+    // Taken out before it runs, so a reward that asks for another ad keeps that one's reward.
+    const Reward pending = std::exchange(reward, {});
+    engine::guarded("PluginCallBacksManager.GaveReward", pending);
+}
+
+void PluginCallBacksManager::NoRewardedVideo() { showNoVideo("PluginCallBacksManager.NoRewardedVideo"); }
+
+void PluginCallBacksManager::RewardCancelled() { dropPendingReward("the ad closed without paying out"); }
+
+void PluginCallBacksManager::promptReviewDialog() {
+    const engine::Vec2 screen = engine::Device::current().screenSize();
+    if (screen.y > screen.x) {
+        if (!engine().spawn(kRateDialogPath))
+            engine::Log::error(std::string("PluginCallBacksManager.promptReviewDialog: no ") + kRateDialogPath);
+    } else {
+        engine::Log::info("Calling Rate us ");
+        const auto controller = AdController::instance;
+        if (controller && controller->iapInstance) controller->iapInstance->showRateMenu();
+        else engine::Log::warning("PluginCallBacksManager.promptReviewDialog: no review component");
+    }
+    if (const auto controller = AdController::instance)
+        controller->DestroyBannerAd(AdController::BannerAdTypes::MREC_ADNETWORK);
+}
+
+void PluginCallBacksManager::BannerAdLoadingSuccessful() { engine::Log::info("banner load successful"); }
+
+void PluginCallBacksManager::LoadScene() {
+    engine::Engine& eng = engine();
+    const int next = eng.activeSceneIndex() + 1;
+    if (next >= eng.sceneCount()) {
+        engine::Log::error("PluginCallBacksManager.LoadScene: no scene after \"" + eng.activeSceneName() + "\"");
+        return;
+    }
+    eng.loadSceneWithProgress(next);
+}
+
+// ---------------------------------------------------------------- rewards
+
+void PluginCallBacksManager::LevelUnlock() {
+    const int level = GameConstants::getMaximumLevelPlayed();
+    if (level < kLastLevel) GameConstants::saveMaximumLevelPlayed(level + 1);
+    saveNow();
+}
+
+void PluginCallBacksManager::DailyRewardAD() {
+    engine::Engine::current().store().setInt("Reward1", 1);
+    saveNow();
+}
+
+void PluginCallBacksManager::FreeSpin() {
+    GameConstants::setTotalSpin(GameConstants::getTotalSpin() + 1);
+    saveNow();
+}
+
+void PluginCallBacksManager::WatchAdToGetCoins1() {
+    const int watched = GameConstants::getAds2() + 1;
+    if (watched < kAdsPerCoinPack) {
+        GameConstants::saveAds2(watched);
+        saveNow();
+        return;
+    }
+    GameConstants::saveAds2(0);
+    addCoins(kCoinPack);
+    HeaderMenuListener::refreshCoins();
+}
+
+void PluginCallBacksManager::DoubleAdInfinite() {
+    addCoins(GameConstants::Totalwins * 30 + 20);
+    HeaderMenuListener::refreshCoins();
+}
+
+void PluginCallBacksManager::PlayerUnlock() {
+    guardedReward("an error ocuured here", [] {
+        const int fighter = GameConstants::getPlayersCounter();
+        engine::Log::info(std::to_string(fighter) + " Player Unlock");
+        GameConstants::unlockItem(GameConstants::key("Player", fighter));
+        GameConstants::saveCurrentPlayer(fighter);
+        saveNow();
+        AnalyticsEvents::send(AnalyticsEvents::PlayerUnlockInSummary,
+                              {{AnalyticsEvents::PlayerIndex, std::to_string(fighter)}});
+    });
+}
+
+void PluginCallBacksManager::UnlockModeKO() { unlockModeByAds(kKnockoutByAds); }
+void PluginCallBacksManager::UnlockModeMultiPlayer() { unlockModeByAds(kMultiplayerByAds); }
+void PluginCallBacksManager::UnlockModeArcade() { unlockModeByAds(kArcadeByAds); }
+
+void PluginCallBacksManager::UnlockModeStackBreak() { unlockMiniGame(&GameConstants::SetModeSelectionBreakStack); }
+void PluginCallBacksManager::UnlockModeHyper() { unlockMiniGame(&GameConstants::SetModeSelectionHyper); }
+
+void PluginCallBacksManager::UnlockModeRobot() {
+    engine::Log::info("UnlockModeRobot");
+    unlockMiniGame(&GameConstants::SetModeSelectionRobot);
+}
+
+void PluginCallBacksManager::GetFreeCoins() {
+    addCoins(kFreeCoins);
+    HeaderMenuListener::refreshCoins();
+}
+
+void PluginCallBacksManager::GetFreeLevel() {
+    if (GameConstants::getMaximumLevelPlayed() < kLastLevel)
+        GameConstants::saveMaximumLevelPlayed(GameConstants::getMaximumLevelPlayed() + 1);
+    // The new level opens an episode: 6, 11, ... 71.
+    const int level = GameConstants::getMaximumLevelPlayed();
+    if ((level - 1) % kLevelsPerEpisode == 0 && level < kLastLevel) {
+        engine::Log::info("Level");
+        GameConstants::saveMaximumEpisodePlayed(GameConstants::getMaximumEpisodePlayed() + 1);
+    }
+    if (GameConstants::getPlayersCounter() <= kLastRevealedFighter && GameConstants::getMaximumLevelPlayed() % 2 == 1)
+        GameConstants::SavePlayersCounter(GameConstants::getPlayersCounter() + 1);
+    saveNow();
+    if (const auto header = HeaderMenuListener::Share) header->CheckActivation();
+}
+
+// ---------------------------------------------------------------- component
+
+void PluginCallBacksManager::onEnabled() {
+    subscriptions_.clear();
+    subscriptions_.add(AdController::gaveRewardMethod, *this, &PluginCallBacksManager::GaveReward);
+    subscriptions_.add(AdController::noRewardedVideoMethod, *this, &PluginCallBacksManager::NoRewardedVideo);
+    subscriptions_.add(AdController::reviewDialogMethod, *this, &PluginCallBacksManager::promptReviewDialog);
+    subscriptions_.add(AdController::bannerLoadingSuccessfulMethod, *this,
+                       &PluginCallBacksManager::BannerAdLoadingSuccessful);
+    subscriptions_.add(AdController::cancelRewardedAdMethod, *this, &PluginCallBacksManager::RewardCancelled);
+}
+
+void PluginCallBacksManager::onDisabled() { subscriptions_.clear(); }
+void PluginCallBacksManager::onDestroyed() { subscriptions_.clear(); }
+
+void PluginCallBacksManager::declareOperations(engine::Operations<PluginCallBacksManager>& ops) {
+    ops.add("GaveReward", &PluginCallBacksManager::GaveReward);
+    ops.add("NoRewardedVideo", &PluginCallBacksManager::NoRewardedVideo);
+    ops.add("LoadScene", &PluginCallBacksManager::LoadScene);
+}
+
+} // namespace game

@@ -1,0 +1,67 @@
+#include "monetisation/RewardLoadingMenuListiner.hpp"
+
+#include "monetisation/AdController.hpp"
+#include "monetisation/PluginCallBacksManager.hpp"
+#include "monetisation/PopUpDialog.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Object.hpp"
+
+namespace game {
+
+void RewardLoadingMenuListiner::onWake() { share = selfAs<RewardLoadingMenuListiner>(); }
+
+void RewardLoadingMenuListiner::onEnabled() {
+    subscriptions_.clear();
+    subscriptions_.add(AdController::rewardedAdLoadMethod, *this, &RewardLoadingMenuListiner::onReweardedAdLoaded);
+    subscriptions_.add(AdController::rewardedAdLoadFailedMethod, *this, &RewardLoadingMenuListiner::failedToLoad);
+    wait_ = startRoutine("_destroyMe");
+}
+
+// The wait starts again with the next enabling, as the overlay's handlers do.
+void RewardLoadingMenuListiner::onDisabled() {
+    subscriptions_.clear();
+    stopRoutine(wait_);
+}
+void RewardLoadingMenuListiner::onDestroyed() { subscriptions_.clear(); }
+
+void RewardLoadingMenuListiner::onReweardedAdLoaded() {
+    if (isCalled) return;
+    AdController::TryShowAd(AdController::AdType::REWARDED);
+    destroyMe();
+    isCalled = true;
+}
+
+void RewardLoadingMenuListiner::failedToLoad() {
+    if (isCalled) return;
+    noVideo();
+    destroyMe();
+    isCalled = true;
+}
+
+void RewardLoadingMenuListiner::noVideo() {
+    PluginCallBacksManager::dropPendingReward("the reward loading overlay found no video");
+    engine::Log::info("NO video available");
+    PopUpDialog::ShowNoVideo("RewardLoadingMenuListiner");
+}
+
+// Real time throughout: the overlay must close over a fight frozen at time scale 0.
+engine::Routine RewardLoadingMenuListiner::_destroyMe() {
+    co_await engine::realSeconds(kWaitSeconds);
+    if (isCalled) co_return;
+    noVideo();
+    object().root()->destroy();
+}
+
+void RewardLoadingMenuListiner::destroyMe() { startRoutine(closeLater(), "RewardLoadingMenuListiner.destroyMe"); }
+
+engine::Routine RewardLoadingMenuListiner::closeLater() {
+    co_await engine::realSeconds(kCloseDelaySeconds);
+    object().root()->destroy();
+}
+
+void RewardLoadingMenuListiner::declareOperations(engine::Operations<RewardLoadingMenuListiner>& ops) {
+    ops.add("_destroyMe", &RewardLoadingMenuListiner::_destroyMe);
+    ops.add("destroyMe", &RewardLoadingMenuListiner::destroyMe);
+}
+
+} // namespace game
