@@ -1,5 +1,7 @@
 #include "app/Game.hpp"
 #include "app/Scenes.hpp"
+#include "fight/BattleHudTemplate.hpp"
+#include "fight/FightSetup.hpp"
 #include "monetisation/MonetisationSetup.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/ui/Image.hpp"
@@ -12,6 +14,8 @@ void registerGame(engine::Engine& engine) {
     engine.addScene("Consent", buildConsentScene);
     engine.addScene("Managers", buildManagersScene);
     engine.addScene("MainMenu", buildMenuScene);
+    game::registerFightTemplates(engine);
+    game::registerBattleHudTemplates(engine);
 
     game::registerMonetisationTemplates(engine);
 

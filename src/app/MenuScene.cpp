@@ -1,5 +1,6 @@
 #include "app/Scenes.hpp"
 
+#include "fight/FightBridgeScript.hpp"
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "platform/engine/Camera.hpp"
@@ -111,6 +112,11 @@ void buildMenuScene(engine::Engine& e) {
     canvas->add<engine::CanvasScaler>();
     canvas->add<engine::RectBox>()->stretch();
     placeHeader(canvas);
+
+    // The fight bridge rides on the main camera; it wakes last, once the header it links exists.
+    auto bridge = std::make_shared<game::FightBridgeScript>();
+    bridge->HeaderMenu = e.findWithTag("Header");
+    e.findWithTag("MainCamera")->attach(bridge);
 }
 
 } // namespace app

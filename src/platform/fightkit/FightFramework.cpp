@@ -165,6 +165,14 @@ void FightFramework::bindTemplates(FighterDefinition& fighter) {
     }
 }
 
+void FightFramework::BindFighterTemplates() {
+    if (!engineRunning("BindFighterTemplates")) return;
+    EnsureFightData();
+    for (auto* list : {&fightConfig.characters, &fightConfig.opponents})
+        for (const FighterDefinitionPtr& fighter : *list)
+            if (fighter) bindTemplates(*fighter);
+}
+
 void FightFramework::StartMatch(float fadeTime) {
     if (!engineRunning("StartMatch")) return;
     EnsureFightData();

@@ -52,6 +52,9 @@ public:
     static bool LoadFightData(const std::filesystem::path& folder);
     // Loads from the default folder unless data is already loaded.
     static void EnsureFightData();
+    // Binds every fighter's model and cut-scene templates now, as a match start does for its two
+    // fighters; menus that show fighter models before any match need them.
+    static void BindFighterTemplates();
     // Everything back as at application start: mode, configuration reloaded, control, hooks,
     // statics and subscribers. A new engine (a restarted game, the next test) starts from here.
     static void ResetFramework();

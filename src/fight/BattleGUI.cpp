@@ -1,0 +1,424 @@
+#include "fight/BattleGUI.hpp"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "fight/DefaultBattleGUI.hpp"
+#include "fight/FightBridgeScript.hpp"
+#include "fight/GameRoundHooks.hpp"
+#include "fight/HudLookup.hpp"
+#include "monetisation/AdConstants.hpp"
+#include "monetisation/AdController.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Sounds.hpp"
+#include "platform/engine/ui/Image.hpp"
+#include "platform/engine/ui/Text.hpp"
+#include "platform/fightkit/FightFramework.hpp"
+#include "platform/fightkit/FighterController.hpp"
+#include "state/BackgroundMusicController.hpp"
+#include "state/GameConstants.hpp"
+
+namespace game {
+
+using fightkit::BasicMoveKind;
+using fightkit::FightEvents;
+using fightkit::FightFramework;
+using fightkit::MatchMode;
+
+namespace {
+
+constexpr const char* kPowerCombo = "Combo1_Power";
+constexpr const char* kComboLoadingPath = "Submenus/ComboLoading";
+
+bool startsWith(const std::string& s, std::string_view prefix) { return s.starts_with(prefix); }
+bool endsWith(const std::string& s, std::string_view suffix) { return s.ends_with(suffix); }
+
+bool isAi(const BattleGUI::Fighter& f) { return f && f->characterDescription == "ai"; }
+
+bool knockoutMission(std::initializer_list<int> missions) {
+    if (FightFramework::matchMode != MatchMode::KnockoutMode) return false;
+    for (int m : missions)
+        if (GameConstants::KOMissionNo == m) return true;
+    return false;
+}
+
+// The tutorial's move groups: which moves of player 1 tick a step, the praise played and the
+// tutorial step called after the delay.
+struct TutorialGroup {
+    bool (*matches)(const std::string&);
+    engine::SoundClip BackgroundMusicController::*sound;
+    const char* relay;
+    float delay;
+};
+
+const TutorialGroup kTutorialGroups[] = {
+    {[](const std::string& n) {
+         return (startsWith(n, "7 PunchStanding") && endsWith(n, "M")) || (startsWith(n, "8") && endsWith(n, "Punch")) ||
+                n == "PunchJumpingHeavy" || n == "PunchCrouchingHeavy";
+     },
+     &BackgroundMusicController::excellentSound, "Call_Button1", 0.7f},
+    {[](const std::string& n) {
+         return (startsWith(n, "4 PunchStandingLight") && endsWith(n, "M2")) ||
+                (startsWith(n, "5") && endsWith(n, "Punch")) || n == "KickJumpingLight" || n == "KickCrouchingLight";
+     },
+     &BackgroundMusicController::fantasticSound, "Call_Button2", 0.7f},
+    {[](const std::string& n) {
+         return (startsWith(n, "1 PunchStanding") && endsWith(n, "m")) || (startsWith(n, "2") && endsWith(n, "Punch")) ||
+                n == "PunchJumpingLight" || n == "PunchCrouchingLight";
+     },
+     &BackgroundMusicController::amazingSound, "Call_Button4", 0.7f},
+};
+
+bool isTutorialForwardKind(BasicMoveKind kind) {
+    switch (kind) {
+    case BasicMoveKind::MoveForward:
+    case BasicMoveKind::MoveBack:
+    case BasicMoveKind::Crouching:
+    case BasicMoveKind::JumpStraight:
+    case BasicMoveKind::JumpForward:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A fight without its tutorial still runs; the tutorial's steps are then only logged.
+void tutorialAbsent(const char* operation) {
+    engine::Log::debug(std::string("BattleGUI.") + operation + ": there is no tutorial in this fight");
+}
+
+void comboManagerAbsent(const char* operation) {
+    engine::Log::debug(std::string("BattleGUI.") + operation + ": there is no combo manager in this fight");
+}
+
+} // namespace
+
+BattleGUI::BattleGUI() {
+    canvasPreview = true;
+    wrapInput = true;
+}
+
+// ------------------------------------------------------------------ subscription
+
+void BattleGUI::OnShow() {
+    const void* me = this;
+    FightEvents::GameBegin.subscribe(me, [this](const Fighter& a, const Fighter& b, const fightkit::StageDefinitionPtr& s) {
+        OnGameBegin(a, b, s);
+    });
+    FightEvents::GameEnd.subscribe(me, [this](const Fighter& w, const Fighter& l) { OnGameEnd(w, l); });
+    FightEvents::GamePaused.subscribe(me, [this](bool p) { OnGamePaused(p); });
+    FightEvents::RoundBegin.subscribe(me, [this](int r) { OnRoundBegin(r); });
+    FightEvents::RoundEnd.subscribe(me, [this](const Fighter& w, const Fighter& l) { OnRoundEnd(w, l); });
+    FightEvents::LifeChange.subscribe(me, [this](float life, const Fighter& f) { OnLifePointsChange(life, f); });
+    FightEvents::NewAlert.subscribe(me, [this](const std::string& t, const Fighter& f) { OnNewAlert(t, f); });
+    FightEvents::Hit.subscribe(me, [this](const fightkit::HitBox& h, const Move& m, const Fighter& f) { OnHit(h, m, f); });
+    FightEvents::Block.subscribe(me,
+                                 [this](const fightkit::HitBox& h, const Move& m, const Fighter& f) { OnBlock(h, m, f); });
+    FightEvents::Parry.subscribe(me,
+                                 [this](const fightkit::HitBox& h, const Move& m, const Fighter& f) { OnParry(h, m, f); });
+    FightEvents::MoveCast.subscribe(me, [this](const Move& m, const Fighter& f) { OnMove(m, f); });
+    FightEvents::BasicMove.subscribe(me, [this](BasicMoveKind k, const Fighter& f) { OnBasicMove(k, f); });
+    FightEvents::ButtonPress.subscribe(me, [this](fightkit::FightButton b, const Fighter& f) { OnButtonPress(b, f); });
+    FightEvents::TimerTick.subscribe(me, [this](float t) { OnTimer(t); });
+    FightEvents::TimeOver.subscribe(me, [this] { OnTimeOver(); });
+    FightEvents::InputFrame.subscribe(me, [this](const fightkit::FightInput& in, int p) { OnInput(in, p); });
+    FightEvents::BodyVisibilityChange.subscribe(
+        me, [this](const Move& m, const Fighter& f, const fightkit::BodyPartVisibilityChange& v,
+                   const fightkit::HitBox& h) { OnBodyVisibilityChange(m, f, v, h); });
+    FightEvents::ParticleEffect.subscribe(
+        me, [this](const Move& m, const Fighter& f, const fightkit::MoveParticleEffect& e) { OnParticleEffects(m, f, e); });
+}
+
+void BattleGUI::OnHide() { FightEvents::unsubscribeAll(this); }
+
+// ------------------------------------------------------------------ match begin and end
+
+void BattleGUI::OnGameBegin(const Fighter& player1Definition, const Fighter& player2Definition,
+                            const fightkit::StageDefinitionPtr&) {
+    for (auto [info, definition] : {std::pair{&player1, &player1Definition}, std::pair{&player2, &player2Definition}}) {
+        info->character = *definition;
+        info->wonRounds = 0;
+        info->totalLife = info->targetLife = *definition ? static_cast<float>((*definition)->lifePoints) : 0.f;
+    }
+    isRunning = true;
+}
+
+void BattleGUI::OnGameEnd(const Fighter& winner, const Fighter& loser) {
+    isRunning = false;
+    if (auto bridge = FightBridgeScript::bInstance) {
+        bridge->Category = winner ? winner->characterDescription : std::string();
+        bridge->winnerName = winner ? winner->characterName : std::string();
+        bridge->looserName = loser ? loser->characterName : std::string();
+    } else {
+        // The result is lost, but the player must still leave the fight.
+        engine::Log::error("BattleGUI.OnGameEnd: there is no fight bridge to record the result on");
+    }
+    routeMatchEnd(winner);
+}
+
+void BattleGUI::routeMatchEnd(const Fighter& winner) {
+    switch (FightFramework::matchMode) {
+    case MatchMode::StoryMode:
+        if (winner && winner == player1.character) FightFramework::WinStoryBattle();
+        else FightFramework::ShowStoryContinue();
+        return;
+    case MatchMode::VersusMode:
+    case MatchMode::KnockoutMode:
+    case MatchMode::MapMode:
+    case MatchMode::NetworkGame:
+    case MatchMode::MultiplayerMode: {
+        if (FightFramework::matchMode == MatchMode::MultiplayerMode)
+            hud::setTouchInput(DefaultBattleGUI::ControlPadPauseButton, true);
+        const auto bridge = FightBridgeScript::bInstance;
+        if (AdConstants::shouldDisplayRateMenu() && bridge && bridge->Category == "me" &&
+            GameConstants::MapLevelNo != 1 && FightFramework::matchMode == MatchMode::MapMode) {
+            if (auto ads = AdController::instance) ads->PromptRateMenu(false);
+            else engine::Log::warning("BattleGUI.OnGameEnd: there is no ad controller for the rate prompt");
+        }
+        FightFramework::ShowAfterBattleScreen();
+        return;
+    }
+    default:
+        FightFramework::ShowMainMenuScreen();
+        return;
+    }
+}
+
+// ------------------------------------------------------------------ gauge
+
+float BattleGUI::player1GaugeRatio() {
+    const auto& p1 = FightFramework::fightConfig.player1Character;
+    if (!p1 || p1->maxGaugePoints == 0) return 0.f;
+    return p1->currentGaugePoints / static_cast<float>(p1->maxGaugePoints);
+}
+
+void BattleGUI::OnHit(const fightkit::HitBox&, const Move&, const Fighter& attacker) {
+    if (!attacker || attacker->playerNum != 1) return;
+    if (hud::firstPlay() == 1) return;  // the tutorial fills the gauge itself
+    const float ratio = player1GaugeRatio();
+    if (GameConstants::comboGet) {
+        if (auto gui = DefaultBattleGUI::Share) {
+            if (gui->player1GUI.gaugeMeter) gui->player1GUI.gaugeMeter->setFillAmount(ratio);
+            if (gui->comboProgress) gui->comboProgress->setFillAmount(1.f - ratio);
+        }
+    }
+    // Firing the combo buttons belongs to the combo manager of the fight.
+    if (ratio >= 1.f && GameConstants::comboGet) comboManagerAbsent("OnHit");
+}
+
+void BattleGUI::gaugeDrop() {
+    // The combo buttons go with a spent gauge; without a combo manager there are none to take back.
+    if (hud::firstPlay() != 1 && player1GaugeRatio() < 1.f && GameConstants::comboGet) comboManagerAbsent("OnMove");
+}
+
+// ------------------------------------------------------------------ move cast
+
+void BattleGUI::OnMove(const Move& move, const Fighter& caster) {
+    try {
+        const bool bothAlive = !(FightFramework::fighter1 && FightFramework::fighter1->isDead) &&
+                               !(FightFramework::fighter2 && FightFramework::fighter2->isDead);
+        if (move && bothAlive) {
+            if (move->isCutscene && !comboCutscene) startCutsceneMove(move, caster);
+            if (caster && caster->playerNum == 1 && hud::firstPlay() == 1) tutorialMoveChecks(move->moveName);
+            if (move->isCutscene && comboCutscene && isAi(caster) && startsWith(move->moveName, "Tag") &&
+                hud::firstPlay() > 2) {
+                GameConstants::SwitchCheck = true;
+                GameConstants::PlayerSwitch = true;
+                GameConstants::EnemySwitch = false;
+            }
+        }
+        if (caster && caster->playerNum == 1) gaugeDrop();
+    } catch (const std::exception& e) {
+        resetAfterMoveFailure(e.what());
+    }
+}
+
+void BattleGUI::startCutsceneMove(const Move& move, const Fighter& caster) {
+    const int player = caster && caster->playerNum == 2 ? 2 : 1;
+    startRoutine(StartCutscene(player, move), "StartCutscene");
+    GameConstants::TagHandler = true;
+    if (isAi(caster)) {
+        // The opponent's combo takes the player's card off the pad, except in missions 6 and 7.
+        if (!knockoutMission({6, 7}) && !GameConstants::comboGet) comboManagerAbsent("OnMove");
+    }
+    // The player's controls stay off until the cut-scene or the loader hands them back.
+    hud::setTouchInput(DefaultBattleGUI::ControlPadPauseButton, false);
+    hud::setPadInput(GameConstants::ControlPadButtons, false);
+}
+
+void BattleGUI::tutorialMoveChecks(const std::string& name) {
+    auto music = BackgroundMusicController::mInstance;
+    for (const TutorialGroup& group : kTutorialGroups) {
+        if (!group.matches(name)) continue;
+        if (music) music->playSound((*music).*group.sound);
+        relay("Call_TickImage");
+        callLater(group.relay, group.delay);
+    }
+    if (startsWith(name, "Combo2") && endsWith(name, "_M") && hud::firstPlay() == 1) {
+        GameConstants::TagHandler = true;
+        comboManagerAbsent("OnMove");
+        relay("Call_TickImage");
+        callLater("Call_Combo", 5.f);
+    }
+    if (name == "Block") {
+        relay("Call_TickImage");
+        callLater("Call_Block", 0.5f);
+    }
+}
+
+void BattleGUI::resetAfterMoveFailure(const std::string& message) {
+    engine::Log::error("Exception in OnMove(): " + message);
+    GameConstants::TagHandler = false;
+    GameConstants::SwitchCheck = false;
+    GameConstants::PlayerSwitch = false;
+    GameConstants::EnemySwitch = false;
+    if (auto gui = DefaultBattleGUI::Share; gui && gui->player1GUI.gaugeMeter)
+        gui->player1GUI.gaugeMeter->setFillAmount(0.f);
+    engine::Log::debug("Default values applied after exception.");
+}
+
+// ------------------------------------------------------------------ cut-scene start
+
+void BattleGUI::countMissionUse() {
+    GameConstants::usedNo += 1;
+    const int remaining = GameConstants::reqNo - GameConstants::usedNo;
+    const auto gui = DefaultBattleGUI::Share;
+    if (!gui) {
+        engine::Log::warning("BattleGUI.StartCutscene: there is no HUD to count the mission on");
+    } else if (remaining < 1) {
+        hud::setShown(hud::objectOf(gui->counter), false);
+        if (gui->tick) gui->tick->setEnabled(true);
+        if (gui->failedBase && gui->failedBase->enabled()) {
+            gui->failedBase->setEnabled(false);
+            if (auto panel = hud::panelOf(gui->failedBase))
+                if (auto image = panel->get<engine::Image>()) image->setEnabled(true);
+        }
+    } else if (gui->counter) {
+        gui->counter->setText("x " + std::to_string(remaining));
+    }
+    engine::Log::debug("usedNo " + std::to_string(GameConstants::usedNo));
+}
+
+engine::Routine BattleGUI::StartCutscene(int player, Move move) {
+    co_await engine::seconds(0.01);
+    try {
+        const bool power = move->moveName == kPowerCombo;
+        if (power && hud::tagged(hud::kControlPadTag)) hud::setButtonGroupChild(3, false, "BattleGUI.StartCutscene");
+        if (comboCutscene) co_return;
+
+        const auto casterController = FightFramework::GetFighter(player);
+        if (!casterController) throw std::runtime_error("there is no fighter " + std::to_string(player));
+        GameConstants::playernumb = player;
+
+        GameConstants::isTwoPlayersInCombo = move->isTwoPlayers;
+        // The partner copies of two-fighter and tag moves come from the tag-team managers.
+        if (move->isTwoPlayers) comboManagerAbsent("StartCutscene");
+        if (startsWith(move->moveName, "Tag")) {
+            if (!GameConstants::EnemySwitch && GameConstants::PlayerSwitch && knockoutMission({2})) countMissionUse();
+        } else if (FightFramework::matchMode == MatchMode::KnockoutMode) {
+            const auto& own = casterController->myDefinition;
+            if (!(own && own->characterDescription == "ai") && knockoutMission({1, 8})) countMissionUse();
+        }
+
+        if (power) {
+            callLater("SuperComboActive", 1.f);
+            controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);
+            GameConstants::comboPlayer1 = casterController;
+            GameConstants::prefab1 = move->cutsceneObject;
+            if (!engine::Engine::current().spawn(kComboLoadingPath))
+                engine::Log::warning("BattleGUI.StartCutscene: the power combo loader is not there");
+            co_return;
+        }
+        // Without a combo scene to play, the player gets the pad back at
+        // once instead of staying locked out for the rest of the fight.
+        engine::Log::debug("BattleGUI.StartCutscene: no combo scene plays \"" + move->moveName + "\"");
+        controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("Error in StartCutscene: ") + e.what());
+        GameConstants::isTwoPlayersInCombo = false;
+        GameConstants::playernumb = 0;
+    }
+}
+
+void BattleGUI::controlsBack(bool withPauseButton) {
+    const auto pad = GameConstants::ControlPadButtons;
+    if (pad) {
+        hud::setPadInput(pad, true);
+        hud::setFirstChildOpacity(pad, 1.f);
+    }
+    if (withPauseButton) hud::setTouchInput(DefaultBattleGUI::ControlPadPauseButton, true);
+}
+
+void BattleGUI::SuperComboActive() {
+    if (hud::tagged(hud::kControlPadTag)) hud::setButtonGroupChild(3, true, "BattleGUI.SuperComboActive");
+}
+
+void BattleGUI::buttonsActive() { controlsBack(true); }
+
+// ------------------------------------------------------------------ tutorial
+
+void BattleGUI::OnBasicMove(BasicMoveKind kind, const Fighter&) {
+    if (hud::firstPlay() != 1) return;
+    try {
+        if (isTutorialForwardKind(kind)) tutorialAbsent("OnBasicMove");
+        if (kind == BasicMoveKind::BlockingHighHit) tutorialAbsent("OnBasicMove");
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("Error in battleguionmove: ") + e.what());
+    }
+}
+
+void BattleGUI::relay(const char* operation) { tutorialAbsent(operation); }
+
+void BattleGUI::Call_Forward() { relay("Call_Forward"); }
+void BattleGUI::Call_Button1() { relay("Call_Button1"); }
+void BattleGUI::Call_Button2() { relay("Call_Button2"); }
+void BattleGUI::Call_Button3() { relay("Call_Button3"); }
+void BattleGUI::Call_Button4() { relay("Call_Button4"); }
+void BattleGUI::Call_Block() { relay("Call_Block"); }
+void BattleGUI::Call_Combo() { relay("Call_Combo"); }
+
+// ------------------------------------------------------------------ clock and music
+
+void BattleGUI::OnTimeOver() {
+    if (!GameRoundHooks::isTimedKnockoutMission()) return;
+    const auto fighter2 = FightFramework::fighter2;
+    if (!fighter2) return;
+    GameConstants::challengeCompleted = false;
+    engine::Log::debug("BattleGUI.OnTimeOver: the mission's time is up");
+    FightFramework::ScheduleFightAction(0.f, [fighter2] {
+        if (fighter2) fighter2->EndRound();
+    });
+}
+
+engine::SoundClip BattleGUI::GetStageMusic(const fightkit::StageDefinitionPtr& stage) const {
+    if (!stage) return {};
+    if (FightFramework::fightConfig.stageMusicStorage == 1) {
+        auto& sounds = engine::Sounds::current();
+        return sounds.hasClip(stage->musicPath) ? sounds.clip(stage->musicPath) : engine::SoundClip{stage->musicPath};
+    }
+    return engine::SoundClip{stage->music};
+}
+
+// ------------------------------------------------------------------ engine
+
+void BattleGUI::remapHandles(engine::HandleRemap& remap) {
+    FightScreen::remapHandles(remap);
+    remap(comboCutscene);
+}
+
+void BattleGUI::declareOperations(engine::Operations<BattleGUI>& ops) {
+    ops.add("SuperComboActive", &BattleGUI::SuperComboActive);
+    ops.add("buttonsActive", &BattleGUI::buttonsActive);
+    ops.add("Call_Forward", &BattleGUI::Call_Forward);
+    ops.add("Call_Button1", &BattleGUI::Call_Button1);
+    ops.add("Call_Button2", &BattleGUI::Call_Button2);
+    ops.add("Call_Button3", &BattleGUI::Call_Button3);
+    ops.add("Call_Button4", &BattleGUI::Call_Button4);
+    ops.add("Call_Block", &BattleGUI::Call_Block);
+    ops.add("Call_Combo", &BattleGUI::Call_Combo);
+}
+
+} // namespace game

@@ -1,0 +1,156 @@
+// A whole map fight through the battle HUD, computer against computer: the round banners and the
+// fight alert in order, life bars that follow the hits, the result on the bridge and the
+// after-battle route; and the same fight from the script kept in the repository.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fight/DefaultBattleGUI.hpp"
+#include "fight/FightBridgeScript.hpp"
+#include "fight/GameRouteHooks.hpp"
+#include "platform/engine/ui/Image.hpp"
+#include "platform/engine/ui/Text.hpp"
+#include "platform/fightkit/FightFramework.hpp"
+#include "platform/fightkit/FightSimulation.hpp"
+#include "state/GameConstants.hpp"
+#include "support/RunDojo.hpp"
+#include "support/TestGame.hpp"
+
+namespace {
+
+using fightkit::FightFramework;
+using game::DefaultBattleGUI;
+
+// The game's own routes, noting each time the after-battle route is asked for.
+class NotedRoutes : public game::GameRouteHooks {
+public:
+    void afterBattleRoute(float fadeTime) override {
+        ++afterBattle;
+        GameRouteHooks::afterBattleRoute(fadeTime);
+    }
+    int afterBattle = 0;
+};
+
+class BattleHudE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::GameConstants::isfirstTime = true;
+        game::GameConstants::RoundCounter = -1;
+    }
+    void TearDown() override {
+        FightFramework::ResetFramework();
+        game::GameConstants::isfirstTime = true;
+        game::GameConstants::RoundCounter = -1;
+        game::GameConstants::ControlPad.reset();
+        game::GameConstants::ControlPadButtons.reset();
+    }
+};
+
+TEST_F(BattleHudE2E, AWholeMapFightComputerAgainstComputer) {
+    testing_support::TestGame game;
+    game.game().start();
+    game.engine().step();
+    ASSERT_EQ(game.run("set int FirstPlay 4"), "ok");
+    ASSERT_EQ(game.run("set int CurrentPlayer 3"), "ok");
+    game.engine().step();
+    ASSERT_EQ(game.run("advance 3.1"), "ok");
+    const std::string bridge = "call \"Main Camera\" ";
+    ASSERT_EQ(game.run(bridge + "GoToMapModeScreen"), "ok");
+    ASSERT_EQ(game.run("frames 1"), "ok");
+    for (const char* step : {"selectMyPlayer", "selectEnemy", "fightMenuCalled"})
+        ASSERT_EQ(game.run(bridge + step), "ok") << step;
+    ASSERT_EQ(game.run("advance 6"), "ok");  // the loading count runs to the fight button
+    ASSERT_EQ(game.run("click FightButton"), "ok");
+    auto routes = std::make_shared<NotedRoutes>();
+    FightFramework::routeHooks = routes;
+    ASSERT_EQ(game.run("ai 1 on"), "ai 1 on");
+
+    std::vector<std::string> intro;  // banners and centre alerts as they appear
+    std::string lastBanner, lastAlert;
+    bool barFell = false;
+    int settledChecks = 0;
+    struct Watched {
+        float life = -1.f;
+        double since = 0.0;
+    };
+    Watched watched[2];
+    auto& engine = game.engine();
+    for (double t = 0; t < 900.0 && routes->afterBattle == 0; t += engine.frameLength()) {
+        engine.step();
+        auto hud = DefaultBattleGUI::Share;
+        const fightkit::FightSimulation* fight = FightFramework::currentFight();
+        if (!hud || !fight || !hud->isRunning) continue;
+        const std::string banner = hud->roundText->activeSelf() ? "banner " + hud->roundText->get<engine::Text>()->text
+                                   : hud->fightText->activeSelf() ? "banner FIGHT"
+                                                                  : "";
+        if (banner != lastBanner && !banner.empty()) intro.push_back(banner);
+        lastBanner = banner;
+        const std::string alert = hud->mainAlert.text->text;
+        if (alert != lastAlert && !alert.empty()) intro.push_back(alert);
+        lastAlert = alert;
+
+        // Once a life has stood still for a second, its bar shows it.
+        for (int side : {1, 2}) {
+            auto& watch = watched[side - 1];
+            const auto& info = side == 1 ? hud->player1 : hud->player2;
+            const auto& bar = (side == 1 ? hud->player1GUI : hud->player2GUI).lifeBar;
+            const float life = fight->fighter(side).life;
+            if (life != watch.life) {
+                watch.life = life;
+                watch.since = t;
+            } else if (t - watch.since > 1.0 && t - watch.since < 1.0 + engine.frameLength()) {
+                EXPECT_NEAR(bar->fillAmount(), life / info.totalLife, 1e-4f) << "player " << side << " at " << t;
+                ++settledChecks;
+            }
+            barFell = barFell || bar->fillAmount() < 1.f;
+        }
+    }
+
+    ASSERT_EQ(routes->afterBattle, 1) << "the match ended on the after-battle route";
+    EXPECT_TRUE(barFell);
+    EXPECT_GT(settledChecks, 0);
+    ASSERT_GE(intro.size(), 4u);
+    // Round begin: the banner and the round alert; 1.5 s later the fight banner; the fight alert
+    // when the fight starts.
+    const std::vector<std::string> first(intro.begin(), intro.begin() + 4);
+    EXPECT_EQ(first, (std::vector<std::string>{"banner ROUND 1", "Round 1", "banner FIGHT", "FIGHT!"}));
+    const auto second = std::find(intro.begin(), intro.end(), "banner ROUND 2");
+    EXPECT_NE(second, intro.end()) << "the second round opens with its own banner";
+
+    const auto b = game::FightBridgeScript::bInstance;
+    ASSERT_TRUE(b);
+    const auto& config = FightFramework::fightConfig;
+    const bool playerWon = b->Category == "me";
+    EXPECT_TRUE(playerWon || b->Category == "ai") << b->Category;
+    EXPECT_EQ(b->winnerName, (playerWon ? config.player1Character : config.player2Character)->characterName);
+    EXPECT_EQ(b->looserName, (playerWon ? config.player2Character : config.player1Character)->characterName);
+    EXPECT_NE((b->winnerName + b->looserName).find(config.player2Character->characterName), std::string::npos);
+}
+
+TEST_F(BattleHudE2E, TheRepositoryScriptPlaysAMapFightToItsEnd) {
+    const std::filesystem::path script = std::filesystem::path(DOJO_SOURCE_DIR) / "assets/scripts/map-fight.txt";
+    std::ifstream in(script);
+    ASSERT_TRUE(in) << script;
+    std::stringstream text;
+    text << in.rdbuf();
+    testing_support::TempDir data;
+    const auto run = testing_support::runDojoScript(text.str(), data.str());
+    EXPECT_EQ(run.exitCode, 0);
+    std::string all;
+    for (const auto& line : run.lines) all += line + "\n";
+    EXPECT_EQ(all.find("error"), std::string::npos) << all;
+    const auto at = [&](const std::string& line) { return std::find(run.lines.begin(), run.lines.end(), line); };
+    ASSERT_NE(at("ROUND 1"), run.lines.end()) << all;
+    ASSERT_NE(at("FIGHT!"), run.lines.end()) << all;
+    EXPECT_LT(at("ROUND 1"), at("FIGHT!"));
+    EXPECT_EQ(run.lines.back(), "no fight") << "the match ended and the route took the fight away\n" << all;
+}
+
+} // namespace
