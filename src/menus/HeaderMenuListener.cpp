@@ -94,7 +94,9 @@ void HeaderMenuListener::onFirstFrame() {
         if (auto field = nameFieldObject())
             if (auto input = field->get<engine::InputField>()) input->setText(name);
         if (playerName) playerName->text = name;
-        currentFighterDefinition().characterName = GameConstants::getTempPlayerName();
+        // A fresh install has no temporary name yet; a fighter without a name would fight as "".
+        const std::string temp = GameConstants::getTempPlayerName();
+        currentFighterDefinition().characterName = temp.empty() ? name : temp;
         store().setString("tempPlayerName", playerName ? playerName->text : name);
         if (store().getInt("FirstPlay", 0) == 0) setInteractable(plusBtn, false);
         for (auto& s : stages) setActive(s, false);

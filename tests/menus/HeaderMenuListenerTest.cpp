@@ -66,6 +66,14 @@ TEST_F(HeaderTest, LevelMarkersAndBeltsFollowTheHighestLevel) {
     }
 }
 
+TEST_F(HeaderTest, OnAFreshInstallThePlayersFighterTakesTheDefaultName) {
+    const auto& characters = fightkit::FightFramework::fightConfig.characters;
+    const auto index = static_cast<std::size_t>(game::GameConstants::getCurrentPlayer());
+    ASSERT_LT(index, characters.size());
+    EXPECT_EQ(characters[index]->characterName, game::GameConstants::kDefaultPlayerName);
+    EXPECT_EQ(game.engine().store().getString("tempPlayerName"), game::GameConstants::kDefaultPlayerName);
+}
+
 TEST_F(HeaderTest, NameFieldStoresTypedNamesAndTheDefaultForBlankOnes) {
     auto field = header->playerName->object().parent();
     auto input = field->get<engine::InputField>();
