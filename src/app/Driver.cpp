@@ -19,6 +19,7 @@ Driver::Driver(engine::Engine& engine) : engine_(engine) {
     addUiCommands(*this);
     addFightCommands(*this);
     addSdkCommands(*this);
+    addWindowCommands(*this);
 }
 
 void Driver::addCommand(std::string name, DriverCommand command) { commands_[std::move(name)] = std::move(command); }

@@ -1,14 +1,17 @@
-// dojo: the game. Headless with a script for tests and tools; the window comes later.
+// dojo: the game. In a window by default; headless with a script for tests and tools.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Game.hpp"
 #include "app/ScriptRunner.hpp"
+#include "app/WindowedRun.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/window/Screenshot.hpp"
 
 namespace {
 
@@ -18,7 +21,7 @@ constexpr const char* kUsage = R"(usage: dojo [options]
   --data-dir DIR      where the save data lives (default $XDG_DATA_HOME/dojo or ~/.local/share/dojo)
   --seed N            seed of the random generator (default 1)
   --settings FILE     the settings file (default assets/settings.json)
-  --screenshot FILE   write a picture of the last frame (needs the window)
+  --screenshot FILE   write a picture of the last frame to a PNG file
   --verbose           echo every log line to standard error
   --help              this text
 )";
@@ -103,20 +106,22 @@ int main(int argc, char** argv) {
     if (args.verbose) engine::Log::setEchoLevel(engine::LogLevel::Debug);
     if (args.serve) return app::serveCommands(args.game);
 
-    if (!args.game.headless) {
-        std::fprintf(stderr, "dojo: this build has no window yet; run it with --headless\n");
-        return 2;
-    }
+    if (!args.game.headless) return app::runWindowed({args.game, args.script, args.screenshot});
 
     if (args.script) {
         app::RunnerOptions runner{selfExecutable(argv[0]), args.passThrough};
-        if (*args.script == "-") return app::runScript(std::cin, std::cout, runner);
-        std::ifstream file(*args.script);
-        if (!file) {
+        std::ifstream file;
+        if (*args.script != "-") file.open(*args.script);
+        if (*args.script != "-" && !file) {
             std::fprintf(stderr, "dojo: cannot read the script '%s'\n", args.script->c_str());
             return 2;
         }
-        return app::runScript(file, std::cout, runner);
+        std::istream& script = *args.script == "-" ? std::cin : file;
+        if (!args.screenshot) return app::runScript(script, std::cout, runner);
+        // The picture is of the frame the script leaves behind, taken by the last game process.
+        std::stringstream withPicture;
+        withPicture << script.rdbuf() << '\n' << app::screenshotCommand(*args.screenshot) << '\n';
+        return app::runScript(withPicture, std::cout, runner);
     }
 
     // Headless without a script: run the scenes for a few seconds of game time and quit cleanly.
@@ -124,8 +129,14 @@ int main(int argc, char** argv) {
         app::Game game(args.game);
         game.start();
         game.engine().advance(5.0);
+        std::string why;
+        const bool pictured = !args.screenshot || view::Screenshot::save(game.engine(), *args.screenshot, &why);
         game.quit();
         std::printf("dojo: ran 5 s of game time in scene '%s'\n", game.engine().activeSceneName().c_str());
+        if (!pictured) {
+            std::fprintf(stderr, "dojo: %s\n", why.c_str());
+            return 1;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dojo: %s\n", e.what());
         return 2;
