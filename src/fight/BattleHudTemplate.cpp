@@ -97,11 +97,11 @@ struct PadButton {
 const PadButton kPadButtons[] = {
     {"Punch", "P1Button1", {0.78f, 0.14f}, true},         {"Kick", "P1Button2", {0.86f, 0.14f}, true},
     {"HeavyPunch", "P1Button3", {0.94f, 0.14f}, true},    {"PowerCombo", "P1Button8", {0.94f, 0.44f}, true},
-    {"HeavyKick", "P1Button4", {0.78f, 0.26f}, true},     {"Special", "P1Button5", {0.86f, 0.26f}, true},
-    {"Special2", "P1Button6", {0.94f, 0.26f}, true},      {"Block", "P1Button7", {0.70f, 0.14f}, true},
+    {"HeavyKick", "P1Button4", {0.78f, 0.26f}, true},     {"Special", "P1Button7", {0.86f, 0.26f}, true},
+    {"Special2", "P1Button6", {0.94f, 0.26f}, true},      {"Block", "P1Button5", {0.70f, 0.14f}, true},
     {"Switch", "P1Button9", {0.06f, 0.7f}, true},         {"Combo", "P1Button10", {0.86f, 0.44f}, true},
     {"MissionPunch", "P1Button1", {0.78f, 0.14f}, false}, {"MissionKick", "P1Button2", {0.86f, 0.14f}, false},
-    {"MissionBlock", "P1Button7", {0.94f, 0.14f}, false},
+    {"MissionBlock", "P1Button5", {0.94f, 0.14f}, false},
 };
 
 void controlPad(Object& root) {
