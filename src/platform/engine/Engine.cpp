@@ -13,18 +13,6 @@ namespace engine {
 
 Engine* Engine::current_ = nullptr;
 
-bool guarded(std::string_view what, const std::function<void()>& callee) {
-    try {
-        callee();
-        return true;
-    } catch (const std::exception& e) {
-        Log::error(std::string(what) + ": " + e.what());
-    } catch (...) {
-        Log::error(std::string(what) + ": unknown error");
-    }
-    return false;
-}
-
 std::uint64_t currentFrameNumber() { return Engine::exists() ? Engine::current().clock().frameCount() : 0; }
 double currentUnscaledTime() { return Engine::exists() ? Engine::current().clock().preciseUnscaledTime() : 0; }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/EngineSystem.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Random.hpp"
@@ -27,10 +28,6 @@ namespace engine {
 
 class KeyValueStore;
 class Settings;
-
-// Runs a callee and logs what it throws as "<what>: <message>" instead of unwinding the loop.
-// Returns false when it threw.
-bool guarded(std::string_view what, const std::function<void()>& callee);
 
 struct SceneDefinition {
     std::string name;

@@ -11,11 +11,11 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/WeakHandle.hpp"
 #include "platform/fightkit/BasicMoveKind.hpp"
 #include "platform/fightkit/FighterDefinition.hpp"
 #include "platform/fightkit/FighterPose.hpp"
 #include "platform/fightkit/MoveDefinition.hpp"
-#include "platform/fightkit/WeakHandle.hpp"
 
 namespace fightkit {
 
@@ -30,7 +30,7 @@ public:
     FighterDefinitionPtr opponentDefinition;
     engine::Handle<engine::Object> character;  // the model, first child of the root
     engine::Handle<engine::Object> opponent;   // the other fighter's root
-    WeakHandle<FighterController> opponentController;
+    engine::WeakHandle<FighterController> opponentController;
 
     // --- Mirrored from the fight ---
     int mirror = 1;  // 1 faces right, -1 left
@@ -86,7 +86,7 @@ private:
     template <class T>
     T onFight(const char* operation, T fallback, const std::function<T(FightSimulation&)>& work) const;
 
-    WeakHandle<FightMatch> match_;
+    engine::WeakHandle<FightMatch> match_;
 };
 
 } // namespace fightkit
