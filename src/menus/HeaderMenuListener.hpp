@@ -15,6 +15,8 @@ namespace game {
 
 class HeaderMenuListener : public engine::ComponentOf<HeaderMenuListener> {
 public:
+    // Placed in the menu scene rather than opened over it as a screen.
+    static constexpr const char* kTemplatePath = "Prefabs/Header";
     static inline engine::Handle<HeaderMenuListener> Share{};
 
     engine::Handle<engine::Text> coinsLabel;

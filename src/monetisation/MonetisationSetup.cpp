@@ -10,18 +10,12 @@
 #include "monetisation/LiveOpsAnalyticsManager.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "monetisation/Purchaser.hpp"
-#include "monetisation/RewardTemplates.hpp"
 #include "monetisation/SocialAnalyticsManager.hpp"
 #include "monetisation/TavoAnalysisManager.hpp"
-#include "monetisation/interstitalad.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Settings.hpp"
-#include "platform/engine/ui/Canvas.hpp"
-#include "platform/engine/ui/Image.hpp"
-#include "platform/engine/ui/RectBox.hpp"
-#include "platform/engine/ui/Text.hpp"
 
 namespace game {
 
@@ -107,20 +101,6 @@ void placeMonetisationManagers(engine::Engine& eng) {
     place<PluginCallBacksManager>(eng, "PluginCallBacksManager",
                                   [&](PluginCallBacksManager&, engine::Object& holder) { eng.keepAcrossScenes(holder.handle()); });
     place<Purchaser>(eng, "Purchaser", [&](Purchaser& p, engine::Object&) { configure(p, settings); });
-}
-
-void registerMonetisationTemplates(engine::Engine& eng) {
-    eng.registerTemplate(interstitalad::kTemplatePath, [](engine::Object& root) {
-        root.add<engine::Canvas>()->sortOrder = 100;
-        root.add<interstitalad>();
-        auto backdrop = root.addChild("Background");
-        backdrop->add<engine::RectBox>()->stretch();
-        backdrop->add<engine::Image>()->color = engine::Color{0.f, 0.f, 0.f, 0.8f};
-        auto label = root.addChild("LoadingText");
-        label->add<engine::RectBox>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{800.f, 120.f});
-        label->add<engine::Text>("Loading Ad...");
-    });
-    registerRewardAndPurchaseTemplates(eng);
 }
 
 } // namespace game

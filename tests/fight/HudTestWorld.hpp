@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "fight/BattleHudTemplate.hpp"
+#include "fight/FightSetup.hpp"
 #include "fight/DefaultBattleGUI.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/KeyValueStore.hpp"

@@ -66,6 +66,23 @@ TEST_F(HeaderTest, LevelMarkersAndBeltsFollowTheHighestLevel) {
     }
 }
 
+// The header is enabled once, when the menu scene places it; by then it must have its markers.
+TEST(HeaderPlacement, TheMenuOpensOnTheStoredLevelsMarkersAndBelts) {
+    testing_support::TestGame game;
+    game.engine().store().setInt("MaximumLevelPlayed", 13);
+    game.startToMenu();
+    auto header = game::HeaderMenuListener::Share;
+    ASSERT_TRUE(header);
+    ASSERT_EQ(header->current.size(), 5u);
+    std::string looks;
+    for (std::size_t i = 0; i < 5; ++i)
+        looks += header->unlocked[i]->activeSelf() ? 'd' : header->current[i]->activeSelf() ? 'c' : 'l';
+    EXPECT_EQ(looks, "ddcll");
+    EXPECT_EQ(header->startBelt->get<engine::Image>()->sprite, "BeltRender2");
+    EXPECT_EQ(header->endBelt->get<engine::Image>()->sprite, "BeltRender3");
+    EXPECT_EQ(game.engine().findPath("Canvas/Header"), header->objectHandle());
+}
+
 TEST_F(HeaderTest, OnAFreshInstallThePlayersFighterTakesTheDefaultName) {
     const auto& characters = fightkit::FightFramework::fightConfig.characters;
     const auto index = static_cast<std::size_t>(game::GameConstants::getCurrentPlayer());

@@ -10,7 +10,7 @@
 #include "monetisation/AdNetworkRoutes.hpp"
 #include "monetisation/AdsIds.hpp"
 #include "monetisation/BannerBackgroundSize.hpp"
-#include "monetisation/MonetisationSetup.hpp"
+#include "monetisation/MonetisationTemplates.hpp"
 #include "monetisation/MonetisationWorld.hpp"
 #include "platform/engine/Device.hpp"
 #include "platform/engine/Log.hpp"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "monetisation/GameOnDisk.hpp"
-#include "monetisation/MonetisationSetup.hpp"
+#include "monetisation/MonetisationTemplates.hpp"
 #include "monetisation/MonetisationWorld.hpp"
 #include "monetisation/SliderScript.hpp"
 #include "platform/engine/ui/Button.hpp"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "monetisation/GameOnDisk.hpp"
-#include "monetisation/MonetisationSetup.hpp"
+#include "monetisation/MonetisationTemplates.hpp"
 #include "monetisation/MonetisationWorld.hpp"
 #include "monetisation/PopUpDialog.hpp"
 #include "monetisation/RateUsMenuListener.hpp"

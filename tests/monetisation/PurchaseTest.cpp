@@ -8,7 +8,7 @@
 
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/GameOnDisk.hpp"
-#include "monetisation/MonetisationSetup.hpp"
+#include "monetisation/MonetisationTemplates.hpp"
 #include "monetisation/MonetisationWorld.hpp"
 #include "monetisation/Purchaser.hpp"
 #include "platform/engine/Device.hpp"

@@ -3,7 +3,7 @@
 
 #include "monetisation/AdController.hpp"
 #include "monetisation/GameOnDisk.hpp"
-#include "monetisation/MonetisationSetup.hpp"
+#include "monetisation/MonetisationTemplates.hpp"
 #include "monetisation/MonetisationWorld.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "monetisation/PopUpDialog.hpp"

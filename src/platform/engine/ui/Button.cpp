@@ -70,13 +70,17 @@ ClickResult Button::click() {
     return ClickResult::Clicked;
 }
 
-void Button::remapHandles(HandleRemap& remap) {
-    ComponentOf<Button>::remapHandles(remap);
-    for (auto& t : onClick) {
+void remapTargets(std::vector<ClickTarget>& targets, HandleRemap& remap) {
+    for (auto& t : targets) {
         remap(t.component);
         remap(t.object);
         if (auto* o = std::get_if<Handle<Object>>(&t.arg)) remap(*o);
     }
+}
+
+void Button::remapHandles(HandleRemap& remap) {
+    ComponentOf<Button>::remapHandles(remap);
+    remapTargets(onClick, remap);
 }
 
 std::string Button::describe() const {

@@ -27,6 +27,8 @@ struct ClickTarget {
 // Calls each target in order, guarded and logged under `who`; an entry without a bound argument gets
 // `passed` (a toggle's new value, an input field's text).
 void callTargets(const std::vector<ClickTarget>& targets, const std::string& who, const Arg& passed = {});
+// Points the targets (and bound objects) inside a cloned tree at their copies.
+void remapTargets(std::vector<ClickTarget>& targets, HandleRemap& remap);
 
 enum class ClickResult { Clicked, Inactive, Disabled, NotInteractable, Blocked, Destroyed };
 const char* clickResultText(ClickResult r);

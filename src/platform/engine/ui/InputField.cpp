@@ -39,10 +39,7 @@ ClickResult InputField::type(const std::string& t) {
 
 void InputField::remapHandles(HandleRemap& remap) {
     ComponentOf<InputField>::remapHandles(remap);
-    for (auto& t : onEndEdit) {
-        remap(t.component);
-        remap(t.object);
-    }
+    remapTargets(onEndEdit, remap);
 }
 
 std::string InputField::describe() const {

@@ -26,10 +26,7 @@ ClickResult Toggle::click() {
 
 void Toggle::remapHandles(HandleRemap& remap) {
     ComponentOf<Toggle>::remapHandles(remap);
-    for (auto& t : onChange) {
-        remap(t.component);
-        remap(t.object);
-    }
+    remapTargets(onChange, remap);
 }
 
 std::string Toggle::describe() const {

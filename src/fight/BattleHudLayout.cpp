@@ -1,27 +1,25 @@
-#include "fight/BattleHudTemplate.hpp"
+#include "fight/BattleHudLayout.hpp"
 
 #include <string>
 
 #include "fight/DefaultBattleGUI.hpp"
 #include "platform/engine/Color.hpp"
-#include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/TouchButton.hpp"
 #include "platform/engine/TouchPad.hpp"
 #include "platform/engine/ui/AlphaGroup.hpp"
-#include "platform/engine/ui/Canvas.hpp"
 #include "platform/engine/ui/Image.hpp"
-#include "platform/engine/ui/RectBox.hpp"
+#include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/Text.hpp"
-#include "platform/fightkit/FightFramework.hpp"
 
 namespace game {
 
 using engine::Color;
-using engine::Handle;
 using engine::Image;
+using engine::image;
+using engine::label;
 using engine::Object;
-using engine::Text;
+using engine::stretched;
 using engine::Vec2;
 
 namespace {
@@ -31,47 +29,21 @@ constexpr Color kDamageColour{0.85f, 0.1f, 0.1f};
 constexpr Color kGaugeColour{0.15f, 0.55f, 1.f};
 constexpr Color kBarBackColour{0.1f, 0.1f, 0.1f, 0.8f};
 
-Handle<Object> box(Object& parent, const std::string& name, Vec2 anchor, Vec2 size) {
-    auto o = parent.addChild(name);
-    o->add<engine::RectBox>(anchor, size);
-    return o;
-}
-
-Handle<Image> image(Object& parent, const std::string& name, Vec2 anchor, Vec2 size, std::string sprite = {},
-                    Color colour = Color::white()) {
-    auto i = box(parent, name, anchor, size)->add<Image>(std::move(sprite));
-    i->color = colour;
-    return i;
-}
-
-Handle<Image> bar(Object& parent, const std::string& name, Vec2 anchor, Vec2 size, Color colour) {
-    auto i = image(parent, name, anchor, size, {}, colour);
-    i->fillMethod = Image::Fill::Horizontal;
-    return i;
-}
-
-Handle<Text> label(Object& parent, const std::string& name, Vec2 anchor, Vec2 size, int fontSize,
-                   std::string text = {}) {
-    auto t = box(parent, name, anchor, size)->add<Text>(std::move(text));
-    t->fontSize = fontSize;
-    return t;
-}
-
 // One side's corner of the HUD; player 2 mirrors player 1 across the centre.
 DefaultBattleGUI::PlayerGUI playerCorner(Object& hud, int side) {
     const bool left = side == 1;
     const auto x = [left](float fromLeft) { return left ? fromLeft : 1.f - fromLeft; };
     const std::string p = "Player" + std::to_string(side);
-    auto corner = box(hud, p + "GUI", {0.5f, 0.5f}, {0, 0});
-    corner->get<engine::RectBox>()->stretch();
+    auto corner = stretched(hud, p + "GUI");
 
     DefaultBattleGUI::PlayerGUI gui;
     gui.portrait = image(*corner, p + "Portrait", {x(0.045f), 0.9f}, {140, 140});
     image(*corner, p + "LifeBack", {x(0.25f), 0.93f}, {640, 44}, {}, kBarBackColour);
-    gui.damagebarAfter = bar(*corner, p + "DamageBar", {x(0.25f), 0.93f}, {640, 44}, kDamageColour);
-    gui.lifeBar = bar(*corner, p + "LifeBar", {x(0.25f), 0.93f}, {640, 44}, kLifeColour);
-    gui.name = label(*corner, p + "Name", {x(0.2f), 0.88f}, {420, 48}, 34);
-    gui.gaugeMeter = bar(*corner, p + "Gauge", {x(0.2f), 0.06f}, {480, 28}, kGaugeColour);
+    gui.damagebarAfter = image(*corner, p + "DamageBar", {x(0.25f), 0.93f}, {640, 44}, {}, kDamageColour);
+    gui.lifeBar = image(*corner, p + "LifeBar", {x(0.25f), 0.93f}, {640, 44}, {}, kLifeColour);
+    gui.name = label(*corner, p + "Name", {x(0.2f), 0.88f}, {420, 48}, {}, 34);
+    gui.gaugeMeter = image(*corner, p + "Gauge", {x(0.2f), 0.06f}, {480, 28}, {}, kGaugeColour);
+    for (const auto& bar : {gui.damagebarAfter, gui.lifeBar, gui.gaugeMeter}) bar->fillMethod = Image::Fill::Horizontal;
     gui.gaugeMeter->setFillAmount(0.f);
     for (int i = 0; i < 3; ++i) {
         auto mark = image(*corner, p + "Round" + std::to_string(i + 1),
@@ -79,7 +51,7 @@ DefaultBattleGUI::PlayerGUI playerCorner(Object& hud, int side) {
         mark->object().setActive(false);
         gui.wonRoundsImages.push_back(mark);
     }
-    gui.alert.text = label(*corner, p + "Alert", {x(0.22f), 0.7f}, {560, 80}, 48);
+    gui.alert.text = label(*corner, p + "Alert", {x(0.22f), 0.7f}, {560, 80}, {}, 48);
     gui.alert.initialPosition = {left ? -120.f : 120.f, 0.f, 0.f};
     gui.alert.finalPosition = {0.f, 0.f, 0.f};
     return gui;
@@ -105,13 +77,11 @@ const PadButton kPadButtons[] = {
 };
 
 void controlPad(Object& root) {
-    auto pad = box(root, "ControlPad", {0.5f, 0.5f}, {0, 0});
-    pad->get<engine::RectBox>()->stretch();
+    auto pad = stretched(root, "ControlPad");
     pad->setTag("GameController");
     pad->add<engine::TouchPad>();
     // The first child's canvas group dims the pad while a cut-scene holds it.
-    auto buttons = box(*pad, "Buttons", {0.5f, 0.5f}, {0, 0});
-    buttons->get<engine::RectBox>()->stretch();
+    auto buttons = stretched(*pad, "Buttons");
     buttons->setTag("6Button");
     buttons->add<engine::AlphaGroup>();
     for (const PadButton& b : kPadButtons) {
@@ -129,29 +99,27 @@ void controlPad(Object& root) {
 } // namespace
 
 void buildBattleHud(Object& root) {
-    root.add<engine::Canvas>()->sortOrder = 20;
-    root.add<engine::RectBox>()->stretch();
+    engine::screenRoot(root, 20);
     auto gui = root.add<DefaultBattleGUI>();
 
-    auto hud = box(root, "HUD", {0.5f, 0.5f}, {0, 0});
-    hud->get<engine::RectBox>()->stretch();
+    auto hud = stretched(root, "HUD");
     hud->setTag("HUD");
     gui->player1GUI = playerCorner(*hud, 1);
     gui->player2GUI = playerCorner(*hud, 2);
     gui->wonRounds = {"RoundMark_Empty", "RoundMark_Won", "RoundMark_Lost",
                       DefaultBattleGUI::VisibleImages::WonRounds};
 
-    gui->timer = label(*hud, "Timer", {0.5f, 0.92f}, {160, 100}, 72, "99");
-    gui->info = label(*hud, "Info", {0.5f, 0.8f}, {800, 48}, 30);
-    gui->mainAlert.text = label(*hud, "MainAlert", {0.5f, 0.62f}, {1000, 120}, 80);
+    gui->timer = label(*hud, "Timer", {0.5f, 0.92f}, {160, 100}, "99", 72);
+    gui->info = label(*hud, "Info", {0.5f, 0.8f}, {800, 48}, {}, 30);
+    gui->mainAlert.text = label(*hud, "MainAlert", {0.5f, 0.62f}, {1000, 120}, {}, 80);
     gui->mainAlert.initialPosition = {0.f, 40.f, 0.f};
     gui->mainAlert.finalPosition = {0.f, 0.f, 0.f};
 
-    auto round = label(*hud, "RoundText", {0.5f, 0.5f}, {1100, 200}, 120);
+    auto round = label(*hud, "RoundText", {0.5f, 0.5f}, {1100, 200}, {}, 120);
     round->object().setTag("Round");
     round->object().setActive(false);
     gui->roundText = round->objectHandle();
-    auto fight = label(*hud, "FightText", {0.5f, 0.5f}, {1100, 200}, 140, "FIGHT!");
+    auto fight = label(*hud, "FightText", {0.5f, 0.5f}, {1100, 200}, "FIGHT!", 140);
     fight->object().setActive(false);
     gui->fightText = fight->objectHandle();
 
@@ -160,7 +128,7 @@ void buildBattleHud(Object& root) {
     gui->crossEnemy = image(*hud, "CrossEnemy", {0.955f, 0.76f}, {100, 100}, "Cross", Color{1, 0.1f, 0.1f})->objectHandle();
     auto victoryBase = image(*hud, "VictoryBase", {0.5f, 0.8f}, {240, 70}, "VictoryBase");
     gui->victoryBase = victoryBase->objectHandle();
-    gui->victories = label(victoryBase->object(), "Victories", {0.5f, 0.5f}, {220, 60}, 40, "0")->objectHandle();
+    gui->victories = label(victoryBase->object(), "Victories", {0.5f, 0.5f}, {220, 60}, "0", 40)->objectHandle();
 
     auto comboButton = image(*hud, "ComboButton", {0.86f, 0.58f}, {170, 170}, "ComboAvatars/1");
     comboButton->object().setTag("ComboButton");
@@ -172,28 +140,23 @@ void buildBattleHud(Object& root) {
 
     auto counterPanel = image(*hud, "CounterPanel", {0.5f, 0.72f}, {260, 90}, "MissionPanel");
     gui->icon = image(counterPanel->object(), "Icon", {0.2f, 0.5f}, {72, 72}, "MissionIcon");
-    gui->counter = label(counterPanel->object(), "Counter", {0.65f, 0.5f}, {150, 70}, 44);
+    gui->counter = label(counterPanel->object(), "Counter", {0.65f, 0.5f}, {150, 70}, {}, 44);
     gui->tick = image(counterPanel->object(), "Tick", {0.65f, 0.5f}, {64, 64}, "Tick", Color{0.2f, 0.9f, 0.2f});
     gui->tick->setEnabled(false);
     auto failedPanel = image(counterPanel->object(), "FailedPanel", {0.9f, 0.5f}, {64, 64}, "Failed");
     failedPanel->setEnabled(false);
     gui->failedBase = image(failedPanel->object(), "FailedBase", {0.5f, 0.5f}, {64, 64}, "FailedBase");
     auto timerPanel = image(*hud, "TimerPanel", {0.5f, 0.84f}, {420, 36}, {}, kBarBackColour);
-    gui->timerImg = bar(timerPanel->object(), "TimerFill", {0.5f, 0.5f}, {420, 36}, Color{1, 0.5f, 0.1f});
+    gui->timerImg = image(timerPanel->object(), "TimerFill", {0.5f, 0.5f}, {420, 36}, {}, Color{1, 0.5f, 0.1f});
+    gui->timerImg->fillMethod = Image::Fill::Horizontal;
 
-    gui->CountDownTexture = label(*hud, "CountDown", {0.5f, 0.5f}, {300, 200}, 150);
+    gui->CountDownTexture = label(*hud, "CountDown", {0.5f, 0.5f}, {300, 200}, {}, 150);
     gui->CountDownTexture->object().setActive(false);
-    gui->TutorialMsg = label(*hud, "TutorialMsg", {0.5f, 0.3f}, {1200, 80}, 40);
+    gui->TutorialMsg = label(*hud, "TutorialMsg", {0.5f, 0.3f}, {1200, 80}, {}, 40);
     gui->SwitchPlayerArrow = image(*hud, "SwitchPlayerArrow", {0.06f, 0.8f}, {80, 80}, "Arrow");
     gui->SwitchPlayerArrow->object().setActive(false);
 
     controlPad(root);
-}
-
-void registerBattleHudTemplates(engine::Engine& engine) {
-    engine.registerTemplate(kBattleGUIScreenPath, buildBattleHud);
-    auto& path = fightkit::FightFramework::fightConfig.screenOptions.battleGUI;
-    if (path.empty()) path = kBattleGUIScreenPath;
 }
 
 } // namespace game

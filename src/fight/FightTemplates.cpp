@@ -1,0 +1,127 @@
+#include "fight/FightTemplates.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fight/BattleHudLayout.hpp"
+#include "fight/DefaultCharacterSelectionScreen.hpp"
+#include "fight/DefaultLoadingBattleScreen.hpp"
+#include "fight/FightBridgeScript.hpp"
+#include "fight/FightSetup.hpp"
+#include "fight/MenuFighterModel.hpp"
+#include "platform/engine/AnimationGraph.hpp"
+#include "platform/engine/Animator.hpp"
+#include "platform/engine/Assets.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/ui/Button.hpp"
+#include "platform/engine/ui/Canvas.hpp"
+#include "platform/engine/ui/Image.hpp"
+#include "platform/engine/ui/ScreenKit.hpp"
+#include "platform/engine/ui/Text.hpp"
+#include "platform/fightkit/FightFramework.hpp"
+#include "platform/fightkit/StageSelectScreen.hpp"
+
+namespace game {
+
+using engine::Handle;
+using engine::image;
+using engine::label;
+using engine::Object;
+using engine::stretched;
+using engine::Vec2;
+using engine::widget;
+using fightkit::FightFramework;
+
+namespace {
+
+// One portrait per roster place, in rows of ten.
+std::vector<Handle<engine::Image>> portraitRow(Object& parent, const std::string& name, int count, float top) {
+    auto row = parent.addChild(name);
+    std::vector<Handle<engine::Image>> images;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 at{0.05f + 0.09f * static_cast<float>(i % 10), top - 0.1f * static_cast<float>(i / 10)};
+        images.push_back(image(*row, name + std::to_string(i), at, {96, 96}));
+    }
+    return images;
+}
+
+void buildFightBridge(Object& root) {
+    FightFramework::EnsureFightData();
+    const auto& config = FightFramework::fightConfig;
+    const int places = static_cast<int>(std::max(config.characters.size(), config.opponents.size()));
+
+    // The game never shows this screen: its canvas stays off unless the framework shows it.
+    root.add<engine::Canvas>()->setEnabled(false);
+    auto screen = root.add<DefaultCharacterSelectionScreen>();
+    root.add<fightkit::StageSelectScreen>();
+    // The game shows the fighters as models on the menu stands.
+    screen->displayMode = DefaultCharacterSelectionScreen::DisplayMode::CharacterModel;
+    screen->namePlayer1 = label(root, "NamePlayer1", {0.2f, 0.9f}, {480, 64});
+    screen->namePlayer2 = label(root, "NamePlayer2", {0.8f, 0.9f}, {480, 64});
+    screen->portraitPlayer1 = image(root, "PortraitPlayer1", {0.2f, 0.6f}, {400, 400});
+    screen->portraitPlayer2 = image(root, "PortraitPlayer2", {0.8f, 0.6f}, {400, 400});
+    screen->characters = portraitRow(root, "Characters", places, 0.4f);
+    screen->opponnents = portraitRow(root, "Opponents", places, 0.4f);
+    const auto marker = [&root](const char* name) {
+        return widget(root, name, {0.5f, 0.5f}, {104, 104})->add<engine::Animator>();
+    };
+    screen->hudPlayer1 = marker("HudPlayer1");
+    screen->hudPlayer2 = marker("HudPlayer2");
+    screen->hudBothPlayers = marker("HudBothPlayers");
+    screen->noCharacterSprite = "Portrait_Empty";
+}
+
+void buildBattleLoadingScreen(Object& root) {
+    engine::screenRoot(root, 50);
+    auto screen = root.add<DefaultLoadingBattleScreen>();
+
+    screen->bgOrig = stretched(root, "BgOrig");
+    screen->bgOrig->add<engine::Image>("LoadingBackground_Ad");
+    screen->bg2 = stretched(root, "Bg2");
+    screen->bg2->add<engine::Image>("LoadingBackground");
+
+    screen->portraitPlayer1 = image(root, "PortraitPlayer1", {0.2f, 0.55f}, {520, 620});
+    screen->portraitPlayer2 = image(root, "PortraitPlayer2", {0.8f, 0.55f}, {520, 620});
+    screen->namePlayer1 = label(root, "NamePlayer1", {0.2f, 0.15f}, {520, 72});
+    screen->namePlayer2 = label(root, "NamePlayer2", {0.8f, 0.15f}, {520, 72});
+    screen->screenshotStage = image(root, "ScreenshotStage", {0.5f, 0.6f}, {480, 270});
+    screen->text1 = label(root, "Text1", {0.5f, 0.3f}, {900, 64}, "Getting your fight ready...")->objectHandle();
+    screen->text2 = label(root, "Text2", {0.5f, 0.3f}, {900, 64}, "Get ready to fight!")->objectHandle();
+    // Neither caption shows until the screen picks its look.
+    screen->text1->setActive(false);
+    screen->text2->setActive(false);
+    screen->loading = image(root, "Loading", {0.5f, 0.2f}, {64, 64}, "LoadingSpinner")->objectHandle();
+    auto& bar = image(root, "Bar", {0.5f, 0.12f}, {900, 32}, "LoadingBarFrame")->object();
+    screen->filler = image(bar, "Filler", {0.5f, 0.5f}, {900, 32}, "LoadingBarFill");
+    screen->filler->fillMethod = engine::Image::Fill::Horizontal;
+    screen->filler->setFillAmount(0.f);
+    screen->loadingText = label(root, "LoadingCount", {0.5f, 0.06f}, {240, 56}, "0 %");
+
+    screen->button = engine::button(root, "FightButton", {0.5f, 0.12f}, {360, 120}, "FightButton", screen, "next")->objectHandle();
+    screen->button->setActive(false);
+}
+
+// The menu models' controller: the player's side stands in "State2", the opponent's in "State3".
+engine::AnimationGraph menuModelController() {
+    engine::AnimationGraph graph;
+    graph.name = MenuFighterModel::kControllerPath;
+    graph.states = {{.name = "State2", .clip = {"Idle", 1.f, true}, .loop = true},
+                    {.name = "State3", .clip = {"Idle", 1.f, true}, .loop = true}};
+    return graph;
+}
+
+} // namespace
+
+void registerFightTemplates(engine::Engine& engine) {
+    engine::registerScreen(engine, FightBridgeScript::kTemplatePath, buildFightBridge);
+    engine::registerScreen(engine, kBattleLoadingScreenPath, buildBattleLoadingScreen);
+    engine::registerScreen(engine, kBattleGUIScreenPath, buildBattleHud);
+    auto& battleScreen = FightFramework::fightConfig.screenOptions.battleGUI;
+    if (battleScreen.empty()) battleScreen = kBattleGUIScreenPath;
+    auto& assets = engine.system<engine::Assets>();
+    if (!assets.has<engine::AnimationGraph>(MenuFighterModel::kControllerPath))
+        assets.add(MenuFighterModel::kControllerPath, menuModelController());
+}
+
+} // namespace game
