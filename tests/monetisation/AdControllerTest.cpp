@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ad, AdInterstitialInterval,
     ::testing::Values(
         IntervalCase{"FiveSecondsLater", 5.0, {}, false},
+        IntervalCase{"SevenSecondsLater", 7.0, {}, false},
         IntervalCase{"ElevenSecondsLater", 11.0, {}, true},
         IntervalCase{"ElevenSecondsLaterWhileTheGameStandsStill", 11.0,
                      [](World& w) { w.eng().clock().setTimeScale(0); }, true},

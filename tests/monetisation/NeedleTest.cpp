@@ -73,6 +73,26 @@ TEST(NeedleSlider, AFrozenGameHoldsTheNeedle) {
     EXPECT_EQ(n.coins(needle), "0");
 }
 
+TEST(NeedleSlider, APointJustInsideEachSideOfEveryBoundShowsItsSidesFactor) {
+    struct Point {
+        float x;
+        const char* shown;
+    };
+    // Every needle starts with no factor, so an empty spot shows "0".
+    const std::vector<Point> points{{-290.f, "0"}, {-288.f, "200"}, {-181.f, "200"}, {-179.f, "300"},
+                                    {-64.f, "300"}, {-62.f, "400"},  {57.f, "400"},   {59.f, "300"},
+                                    {176.f, "300"}, {178.f, "200"},  {288.f, "200"},  {290.f, "0"}};
+    NeedleWorld n;
+    std::vector<engine::Handle<SliderScript>> needles;
+    for (const Point& p : points)
+        needles.push_back(n.spawn([&](SliderScript& s) { s.OriginPoint = s.DestinationPoint = {p.x, 0.f}; }));
+    n.w.eng().advance(0.2);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE("x " + std::to_string(points[i].x));
+        EXPECT_EQ(n.coins(needles[i]), points[i].shown);
+    }
+}
+
 struct BoundCase {
     const char* name;
     float x;

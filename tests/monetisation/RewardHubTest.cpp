@@ -59,6 +59,28 @@ TEST(RewardHub, APaidAdGrantsThePendingRewardOnceSavedAndRefreshesTheHeader) {
     EXPECT_EQ(next.storedInt("COINS_KEY"), 150);
 }
 
+TEST(RewardHub, ARewardThatAsksForAnotherAdIsPaidOnceByTheNextAd) {
+    testing_support::TempDir data;
+    GameOnDisk g(data.path());
+    g.startToMenu();
+    // Right after a rewarded close the rewarded ad rests, so the second request plays the substitute.
+    AdController::instance->CallMediationIntersititial = true;
+    int first = 0;
+    int second = 0;
+    PluginCallBacksManager::reward = [&] {
+        ++first;
+        PluginCallBacksManager::RequestReward([&] { ++second; });
+    };
+    watchRewardedAd(g);  // the rewarded ad, then the substitute the first reward asked for
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(PluginCallBacksManager::hasPendingReward());
+
+    watchRewardedAd(g);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 struct NoPayoutCase {
     const char* name;
     const char* adOutcome;

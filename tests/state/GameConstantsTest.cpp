@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
@@ -279,6 +281,20 @@ TEST(GameConstantsTables, CheckedReadsStayInsideTheTables) {
     EXPECT_EQ(log.lines().size(), 5u);
     // There is no 550 among the prices.
     EXPECT_EQ(std::count(GameConstants::playerPric.begin(), GameConstants::playerPric.end(), 550), 0);
+}
+
+TEST(GameConstantsTables, OpponentPairsOfTheMapFights) {
+    const std::array<std::array<int, 2>, 45> rows{{
+        {1, 2},  {3, 8},   {5, 6},   {7, 4},   {9, 10},  {11, 12}, {13, 14}, {15, 16}, {1, 4},
+        {6, 3},  {2, 5},   {10, 7},  {12, 9},  {15, 11}, {14, 16}, {8, 13},  {1, 2},   {3, 8},
+        {5, 6},  {7, 4},   {9, 10},  {11, 12}, {13, 14}, {15, 16}, {1, 2},   {3, 8},   {5, 6},
+        {7, 4},  {9, 10},  {11, 12}, {14, 13}, {16, 15}, {1, 3},   {2, 4},   {3, 5},   {6, 8},
+        {9, 11}, {10, 13}, {12, 10}, {14, 15}, {1, 16},  {2, 3},   {4, 6},   {5, 7},   {12, 10},
+    }};
+    for (int row = 0; row < 45; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        EXPECT_EQ(GameConstants::opponentPair(row), rows[static_cast<std::size_t>(row)]);
+    }
 }
 
 TEST(GameConstantsRunState, StartValues) {

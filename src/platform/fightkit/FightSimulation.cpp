@@ -640,7 +640,9 @@ void FightSimulation::landHit(int attacker, const MoveDefinition& m, bool counte
 void FightSimulation::updateClock() {
     const FightRoundSettings& round = config_->roundOptions;
     if (!state_.timerRunning || !round.hasTimer || round.hasEndlessClock()) return;
-    state_.roundTimer = std::max(0.f, state_.roundTimer - kStepSeconds);
+    // Float steps leave a sliver behind (a 1 s round would last 51 steps): under half a step is none.
+    const float left = state_.roundTimer - kStepSeconds;
+    state_.roundTimer = left < kStepSeconds * 0.5f ? 0.f : left;
     events_->timerTick(state_.roundTimer);
     if (state_.roundTimer > 0.f || config_->lockMovements || state_.timeOver) return;
     state_.timeOver = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Routine.hpp"
@@ -15,6 +17,11 @@ public:
     int rings = 0;
     double routineEndedAtUnscaled = -1;
     std::vector<std::string> steps;
+    bool startSequenceOnFrame = false;
+
+    void onFrame() override {
+        if (std::exchange(startSequenceOnFrame, false)) startRoutine(sequence());
+    }
 
     void tick() { ++ticks; }
     void ring() { ++rings; }
@@ -129,6 +136,15 @@ TEST_F(SchedulingTest, RoutineWaitsOfEachKind) {
     timer->ring();
     eng->step();
     EXPECT_EQ(timer->steps.back(), "rung");
+}
+
+TEST_F(SchedulingTest, NextFrameWaitBegunInsideAFrameResumesOnTheNextFrame) {
+    eng->step();  // the timer's first frame
+    timer->startSequenceOnFrame = true;
+    eng->step();  // routines run after the frame calls: this frame must not count as the next one
+    EXPECT_EQ(timer->steps, (std::vector<std::string>{"start"}));
+    eng->step();
+    EXPECT_EQ(timer->steps, (std::vector<std::string>{"start", "next"}));
 }
 
 TEST_F(SchedulingTest, ThrowingRoutineEndsWithALogLineAndStoppedRoutineNeverResumes) {

@@ -85,6 +85,20 @@ TEST_F(FightFrameworkTest, PlaysAWholeMatchAloneOnItsObjects) {
     EXPECT_EQ(FightFramework::fighter1->object().position().x, FightFramework::currentFight()->fighter(1).x);
 }
 
+TEST_F(FightFrameworkTest, ATimedRoundRunOutReachesATimeOverSubscriberOnce) {
+    class TimeOverListener : public engine::ComponentOf<TimeOverListener> {
+    public:
+        int heard = 0;
+    };
+    auto listener = engine->createObject("Listener")->add<TimeOverListener>();
+    FightEvents::TimeOver.subscribe(listener.get(), [&] { ++listener->heard; });
+    FightFramework::fightConfig.roundOptions.timer = 1.f;
+    FightFramework::SetAiControl(2, false);  // nobody fights, so the clock ends the round
+    FightFramework::StartMatch(0.f);
+    engine->advance(3.0);  // the announcement, the round and well into the time-over decision
+    EXPECT_EQ(listener->heard, 1);
+}
+
 TEST_F(FightFrameworkTest, FightActionsStandStillAtTimeScaleZeroAndWhilePaused) {
     int ran = 0;
     FightFramework::ScheduleFightAction(0.1f, [&] { ++ran; });

@@ -61,6 +61,9 @@ public:
     void block(const HitBox&, const MoveDefinitionPtr& m, const FighterDefinitionPtr& by) override {
         lines.push_back("Block " + m->moveName + " by " + std::to_string(by->playerNum));
     }
+    void parry(const HitBox&, const MoveDefinitionPtr& m, const FighterDefinitionPtr& by) override {
+        lines.push_back("Parry " + m->moveName + " by " + std::to_string(by->playerNum));
+    }
     void moveCast(const MoveDefinitionPtr& m, const FighterDefinitionPtr& by) override {
         lines.push_back("MoveCast " + m->moveName);
         gaugeAtCast = (*fight_)->fighter(by->playerNum).gauge;
@@ -160,6 +163,16 @@ TEST_F(FightStep, BlockTakesOnlyChipAndLowMovesNeedACrouchingBlock) {
     EXPECT_FLOAT_EQ(f(2).life, again - 1.f);
 }
 
+TEST_F(FightStep, AGuardBegunTwoStepsBeforeTheHitParriesIt) {
+    const FightInput back = hold(+1);
+    step(press(FightButton::Button1));
+    step();
+    steps(2, {}, back);  // the jab lands on the second of these
+    EXPECT_EQ(events.lines.back(), "Parry Jab by 2");
+    EXPECT_FLOAT_EQ(f(2).life, 100.f);
+    EXPECT_EQ(f(1).action, FighterAction::BlockStun) << "a parried attacker is left open";
+}
+
 TEST_F(FightStep, KnockDownLeavesTheFighterUntouchableUntilItIsUp) {
     step(press(FightButton::Button2));
     steps(4);
@@ -188,6 +201,17 @@ TEST_F(FightStep, GaugePaysForSpecialsAfterTheCastEventAndStopsAtFull) {
     EXPECT_EQ(events.lines.back(), "MoveCast Palm");
     EXPECT_FLOAT_EQ(events.gaugeAtCast, 100.f) << "the cast event comes before the move spends its gauge";
     EXPECT_FLOAT_EQ(f(1).gauge, 50.f);
+}
+
+TEST_F(FightStep, AOneSecondRoundLastsFiftyFixedSteps) {
+    start(1.f);  // returns after the step the fight started in, which the clock counted already
+    EXPECT_FLOAT_EQ(fight->roundTimer(), 1.f - 0.02f);
+    int stepsTaken = 1;
+    while (std::count(events.lines.begin(), events.lines.end(), "TimeOver") == 0 && stepsTaken < 100) {
+        step();
+        ++stepsTaken;
+    }
+    EXPECT_EQ(stepsTaken, 50);
 }
 
 TEST_F(FightStep, ClockRunsOutAndTheSmallerLifeLosesTheRound) {
