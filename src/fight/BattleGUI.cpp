@@ -103,36 +103,31 @@ BattleGUI::BattleGUI() {
 
 // ------------------------------------------------------------------ subscription
 
+// The HUD is the owner of every subscription, so one destroyed while shown is never called again.
+// A second show without a hide subscribes once, not twice.
 void BattleGUI::OnShow() {
-    const void* me = this;
-    FightEvents::GameBegin.subscribe(me, [this](const Fighter& a, const Fighter& b, const fightkit::StageDefinitionPtr& s) {
-        OnGameBegin(a, b, s);
-    });
-    FightEvents::GameEnd.subscribe(me, [this](const Fighter& w, const Fighter& l) { OnGameEnd(w, l); });
-    FightEvents::GamePaused.subscribe(me, [this](bool p) { OnGamePaused(p); });
-    FightEvents::RoundBegin.subscribe(me, [this](int r) { OnRoundBegin(r); });
-    FightEvents::RoundEnd.subscribe(me, [this](const Fighter& w, const Fighter& l) { OnRoundEnd(w, l); });
-    FightEvents::LifeChange.subscribe(me, [this](float life, const Fighter& f) { OnLifePointsChange(life, f); });
-    FightEvents::NewAlert.subscribe(me, [this](const std::string& t, const Fighter& f) { OnNewAlert(t, f); });
-    FightEvents::Hit.subscribe(me, [this](const fightkit::HitBox& h, const Move& m, const Fighter& f) { OnHit(h, m, f); });
-    FightEvents::Block.subscribe(me,
-                                 [this](const fightkit::HitBox& h, const Move& m, const Fighter& f) { OnBlock(h, m, f); });
-    FightEvents::Parry.subscribe(me,
-                                 [this](const fightkit::HitBox& h, const Move& m, const Fighter& f) { OnParry(h, m, f); });
-    FightEvents::MoveCast.subscribe(me, [this](const Move& m, const Fighter& f) { OnMove(m, f); });
-    FightEvents::BasicMove.subscribe(me, [this](BasicMoveKind k, const Fighter& f) { OnBasicMove(k, f); });
-    FightEvents::ButtonPress.subscribe(me, [this](fightkit::FightButton b, const Fighter& f) { OnButtonPress(b, f); });
-    FightEvents::TimerTick.subscribe(me, [this](float t) { OnTimer(t); });
-    FightEvents::TimeOver.subscribe(me, [this] { OnTimeOver(); });
-    FightEvents::InputFrame.subscribe(me, [this](const fightkit::FightInput& in, int p) { OnInput(in, p); });
-    FightEvents::BodyVisibilityChange.subscribe(
-        me, [this](const Move& m, const Fighter& f, const fightkit::BodyPartVisibilityChange& v,
-                   const fightkit::HitBox& h) { OnBodyVisibilityChange(m, f, v, h); });
-    FightEvents::ParticleEffect.subscribe(
-        me, [this](const Move& m, const Fighter& f, const fightkit::MoveParticleEffect& e) { OnParticleEffects(m, f, e); });
+    FightEvents::unsubscribeAll(*this);
+    FightEvents::GameBegin.subscribe(*this, &BattleGUI::OnGameBegin);
+    FightEvents::GameEnd.subscribe(*this, &BattleGUI::OnGameEnd);
+    FightEvents::GamePaused.subscribe(*this, &BattleGUI::OnGamePaused);
+    FightEvents::RoundBegin.subscribe(*this, &BattleGUI::OnRoundBegin);
+    FightEvents::RoundEnd.subscribe(*this, &BattleGUI::OnRoundEnd);
+    FightEvents::LifeChange.subscribe(*this, &BattleGUI::OnLifePointsChange);
+    FightEvents::NewAlert.subscribe(*this, &BattleGUI::OnNewAlert);
+    FightEvents::Hit.subscribe(*this, &BattleGUI::OnHit);
+    FightEvents::Block.subscribe(*this, &BattleGUI::OnBlock);
+    FightEvents::Parry.subscribe(*this, &BattleGUI::OnParry);
+    FightEvents::MoveCast.subscribe(*this, &BattleGUI::OnMove);
+    FightEvents::BasicMove.subscribe(*this, &BattleGUI::OnBasicMove);
+    FightEvents::ButtonPress.subscribe(*this, &BattleGUI::OnButtonPress);
+    FightEvents::TimerTick.subscribe(*this, &BattleGUI::OnTimer);
+    FightEvents::TimeOver.subscribe(*this, &BattleGUI::OnTimeOver);
+    FightEvents::InputFrame.subscribe(*this, &BattleGUI::OnInput);
+    FightEvents::BodyVisibilityChange.subscribe(*this, &BattleGUI::OnBodyVisibilityChange);
+    FightEvents::ParticleEffect.subscribe(*this, &BattleGUI::OnParticleEffects);
 }
 
-void BattleGUI::OnHide() { FightEvents::unsubscribeAll(this); }
+void BattleGUI::OnHide() { FightEvents::unsubscribeAll(*this); }
 
 // ------------------------------------------------------------------ match begin and end
 

@@ -392,7 +392,7 @@ void AdController::PromptRateMenu(bool /*ratePopUp*/) {
 }
 
 void AdController::OnRemoteConfigCompleteFetching(const sdk::RemoteValues& values) {
-    onRemoteConfigSuccess.raise("AdController.onRemoteConfigSuccess", values);
+    onRemoteConfigSuccess.raise(values);
 }
 
 void AdController::ToggleBannerVisibility(bool show) {
@@ -409,7 +409,7 @@ bool AdController::IsBannerAdReadyToLoad() const { return AdConstants::shouldDis
 
 void AdController::UpdateGameSound(bool status) {
     say(std::string("-------- Game Sound => ") + (status ? "ON" : "OFF") + " --------");
-    updateGameSoundMethod.raise("AdController.updateGameSoundMethod", status);
+    updateGameSoundMethod.raise(status);
 }
 
 void AdController::ResetInterstitialTime() { currentTime_Interstitial = now(); }
@@ -572,17 +572,17 @@ void AdController::DecideForReward() {
 void AdController::GaveReward() {
     if (shouldResetIntersititialTimeOnReward) ResetInterstitialTime();
     say("-------- Gave Reward --------");
-    gaveRewardMethod.raise("AdController.gaveRewardMethod");
+    gaveRewardMethod.raise();
 }
 
 void AdController::CancelReward() {
     say("-------- Reward Skipped --------");
-    cancelRewardedAdMethod.raise("AdController.cancelRewardedAdMethod");
+    cancelRewardedAdMethod.raise();
 }
 
 void AdController::NoAdAvailable() {
     say("-------- No Rewarded Ad Available --------");
-    noRewardedVideoMethod.raise("AdController.noRewardedVideoMethod");
+    noRewardedVideoMethod.raise();
 }
 
 // ---------------------------------------------------------------- banner

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "monetisation/GameEvent.hpp"
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Event.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/sdk/AdTypes.hpp"
 #include "platform/sdk/RemoteConfig.hpp"
@@ -82,21 +82,25 @@ public:
     using nativeBannerShow = std::function<void()>;
     using nativeBannerLoadingFailed = std::function<void()>;
 
-    static inline GameEvent<> gaveRewardMethod{};          // a rewarded ad (or its substitute) paid out
-    static inline GameEvent<> cancelRewardedAdMethod{};    // a rewarded ad closed without paying out
-    static inline GameEvent<> noRewardedVideoMethod{};     // a rewarded request found no ad on any road
-    static inline GameEvent<bool> updateGameSoundMethod{}; // false before a full-screen ad, true after
-    static inline GameEvent<const sdk::RemoteValues&> onRemoteConfigSuccess{};
+    // A rewarded ad (or its substitute) paid out.
+    static inline engine::Event<> gaveRewardMethod{"AdController.gaveRewardMethod"};
+    // A rewarded ad closed without paying out.
+    static inline engine::Event<> cancelRewardedAdMethod{"AdController.cancelRewardedAdMethod"};
+    // A rewarded request found no ad on any road.
+    static inline engine::Event<> noRewardedVideoMethod{"AdController.noRewardedVideoMethod"};
+    // False before a full-screen ad, true after.
+    static inline engine::Event<bool> updateGameSoundMethod{"AdController.updateGameSoundMethod"};
+    static inline engine::Event<const sdk::RemoteValues&> onRemoteConfigSuccess{"AdController.onRemoteConfigSuccess"};
     // Subscribed to by other screens; the controller itself never raises these.
-    static inline GameEvent<> reviewDialogMethod{};
-    static inline GameEvent<> rewardedAdLoadMethod{};
-    static inline GameEvent<> rewardedAdLoadFailedMethod{};
-    static inline GameEvent<> nativeBannerShowMethod{};
-    static inline GameEvent<> nativeBannerLoadingFailedMethod{};
-    static inline GameEvent<> bannerLoadingSuccessfulMethod{};
-    static inline GameEvent<> bannerLoadingFailedMethod{};
-    static inline GameEvent<> rewardedAdShowingMethod{};
-    static inline GameEvent<> rewardedAdShowingFailedMethod{};
+    static inline engine::Event<> reviewDialogMethod{"AdController.reviewDialogMethod"};
+    static inline engine::Event<> rewardedAdLoadMethod{"AdController.rewardedAdLoadMethod"};
+    static inline engine::Event<> rewardedAdLoadFailedMethod{"AdController.rewardedAdLoadFailedMethod"};
+    static inline engine::Event<> nativeBannerShowMethod{"AdController.nativeBannerShowMethod"};
+    static inline engine::Event<> nativeBannerLoadingFailedMethod{"AdController.nativeBannerLoadingFailedMethod"};
+    static inline engine::Event<> bannerLoadingSuccessfulMethod{"AdController.bannerLoadingSuccessfulMethod"};
+    static inline engine::Event<> bannerLoadingFailedMethod{"AdController.bannerLoadingFailedMethod"};
+    static inline engine::Event<> rewardedAdShowingMethod{"AdController.rewardedAdShowingMethod"};
+    static inline engine::Event<> rewardedAdShowingFailedMethod{"AdController.rewardedAdShowingFailedMethod"};
 
     // ---------------------------------------------------------------- configuration (set in the scene)
     bool callOnlyAdNetwork = false;

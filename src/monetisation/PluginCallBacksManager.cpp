@@ -233,18 +233,28 @@ void PluginCallBacksManager::GetFreeLevel() {
 
 // ---------------------------------------------------------------- component
 
+namespace {
+// The controller's events the hub hears while it is enabled, each with its handler.
+struct HeardEvent {
+    engine::Event<>* event;
+    void (PluginCallBacksManager::*handler)();
+};
+const HeardEvent kHeardEvents[] = {
+    {&AdController::gaveRewardMethod, &PluginCallBacksManager::GaveReward},
+    {&AdController::noRewardedVideoMethod, &PluginCallBacksManager::NoRewardedVideo},
+    {&AdController::reviewDialogMethod, &PluginCallBacksManager::promptReviewDialog},
+    {&AdController::bannerLoadingSuccessfulMethod, &PluginCallBacksManager::BannerAdLoadingSuccessful},
+    {&AdController::cancelRewardedAdMethod, &PluginCallBacksManager::RewardCancelled},
+};
+} // namespace
+
 void PluginCallBacksManager::onEnabled() {
-    subscriptions_.clear();
-    subscriptions_.add(AdController::gaveRewardMethod, *this, &PluginCallBacksManager::GaveReward);
-    subscriptions_.add(AdController::noRewardedVideoMethod, *this, &PluginCallBacksManager::NoRewardedVideo);
-    subscriptions_.add(AdController::reviewDialogMethod, *this, &PluginCallBacksManager::promptReviewDialog);
-    subscriptions_.add(AdController::bannerLoadingSuccessfulMethod, *this,
-                       &PluginCallBacksManager::BannerAdLoadingSuccessful);
-    subscriptions_.add(AdController::cancelRewardedAdMethod, *this, &PluginCallBacksManager::RewardCancelled);
+    for (const HeardEvent& e : kHeardEvents) e.event->subscribe(*this, e.handler);
 }
 
-void PluginCallBacksManager::onDisabled() { subscriptions_.clear(); }
-void PluginCallBacksManager::onDestroyed() { subscriptions_.clear(); }
+void PluginCallBacksManager::onDisabled() {
+    for (const HeardEvent& e : kHeardEvents) e.event->unsubscribe(*this);
+}
 
 void PluginCallBacksManager::declareOperations(engine::Operations<PluginCallBacksManager>& ops) {
     ops.add("GaveReward", &PluginCallBacksManager::GaveReward);

@@ -12,7 +12,6 @@
 #include <functional>
 #include <string_view>
 
-#include "monetisation/Subscriptions.hpp"
 #include "platform/engine/Component.hpp"
 
 namespace game {
@@ -59,11 +58,7 @@ public:
 
     void onEnabled() override;
     void onDisabled() override;
-    void onDestroyed() override;
     static void declareOperations(engine::Operations<PluginCallBacksManager>& ops);
-
-private:
-    Subscriptions subscriptions_;
 };
 
 } // namespace game

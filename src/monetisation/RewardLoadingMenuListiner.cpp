@@ -11,18 +11,17 @@ namespace game {
 void RewardLoadingMenuListiner::onWake() { share = selfAs<RewardLoadingMenuListiner>(); }
 
 void RewardLoadingMenuListiner::onEnabled() {
-    subscriptions_.clear();
-    subscriptions_.add(AdController::rewardedAdLoadMethod, *this, &RewardLoadingMenuListiner::onReweardedAdLoaded);
-    subscriptions_.add(AdController::rewardedAdLoadFailedMethod, *this, &RewardLoadingMenuListiner::failedToLoad);
+    AdController::rewardedAdLoadMethod.subscribe(*this, &RewardLoadingMenuListiner::onReweardedAdLoaded);
+    AdController::rewardedAdLoadFailedMethod.subscribe(*this, &RewardLoadingMenuListiner::failedToLoad);
     wait_ = startRoutine("_destroyMe");
 }
 
 // The wait starts again with the next enabling, as the overlay's handlers do.
 void RewardLoadingMenuListiner::onDisabled() {
-    subscriptions_.clear();
+    AdController::rewardedAdLoadMethod.unsubscribe(*this);
+    AdController::rewardedAdLoadFailedMethod.unsubscribe(*this);
     stopRoutine(wait_);
 }
-void RewardLoadingMenuListiner::onDestroyed() { subscriptions_.clear(); }
 
 void RewardLoadingMenuListiner::onReweardedAdLoaded() {
     if (isCalled) return;

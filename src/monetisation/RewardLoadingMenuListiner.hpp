@@ -2,7 +2,6 @@
 // RewardLoadingMenuListiner: the overlay that waits, up to 10 s of real time, for a rewarded ad to
 // become ready and shows it, paying the reward pending in the hub; otherwise it tells the player
 // that no video is available. Only the first of its three outcomes acts.
-#include "monetisation/Subscriptions.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Routine.hpp"
 
@@ -27,7 +26,6 @@ public:
     void onWake() override;
     void onEnabled() override;
     void onDisabled() override;
-    void onDestroyed() override;
     static void declareOperations(engine::Operations<RewardLoadingMenuListiner>& ops);
 
 private:
@@ -36,7 +34,6 @@ private:
     // The outcome without an ad: the pending reward goes, the notice comes.
     void noVideo();
 
-    Subscriptions subscriptions_;
     engine::RoutineId wait_{};
 };
 

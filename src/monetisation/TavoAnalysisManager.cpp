@@ -134,7 +134,7 @@ void TavoAnalysisManager::cloudAnalysis() {
     try {
         if (!sdk::Sdks::exists()) {
             engine::Log::error("TavoAnalysisManager.cloudAnalysis: no analytics suite in this run; analytics stays off");
-            OnCloudInitialized.raise("TavoAnalysisManager.OnCloudInitialized");
+            OnCloudInitialized.raise();
             return;
         }
         sdk::Sdks& sdks = sdk::Sdks::current();
@@ -147,7 +147,7 @@ void TavoAnalysisManager::cloudAnalysis() {
         });
     } catch (const std::exception& e) {
         engine::Log::error(std::string("TavoAnalysisManager.cloudAnalysis: ") + e.what());
-        OnCloudInitialized.raise("TavoAnalysisManager.OnCloudInitialized");
+        OnCloudInitialized.raise();
     }
 }
 
@@ -164,7 +164,7 @@ void TavoAnalysisManager::finishCloudStart(bool available) {
     } catch (const std::exception& e) {
         engine::Log::error(std::string("TavoAnalysisManager.cloudAnalysis: ") + e.what());
     }
-    OnCloudInitialized.raise("TavoAnalysisManager.OnCloudInitialized");
+    OnCloudInitialized.raise();
 }
 
 void TavoAnalysisManager::AdAnalysis(AdController::AdType type) {

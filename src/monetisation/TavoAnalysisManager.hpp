@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "monetisation/AdController.hpp"
-#include "monetisation/GameEvent.hpp"
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Event.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/sdk/AdTypes.hpp"
 
@@ -30,7 +30,7 @@ public:
         std::string DefaultValue_String;
         bool DefaultValue_Boolean = false;
         std::string DefaultValue_Json;
-        GameEvent<RemoteConfigData&> onFetched;
+        engine::Event<RemoteConfigData&> onFetched{"TavoAnalysisManager.RemoteConfigData.onFetched"};
     };
 
     // Positions in `remote_Data` with a fixed meaning.
@@ -44,8 +44,9 @@ public:
     std::vector<RemoteConfigData> remote_Data;
     RemoteConfigData remote_adsSettings;
     RemoteConfigData remote_LowEndDevices;
-    GameEvent<> OnCloudInitialized;        // after every start-up attempt, whatever its outcome
-    GameEvent<> OnRemoteConfigInitialized;
+    // After every start-up attempt, whatever its outcome.
+    engine::Event<> OnCloudInitialized{"TavoAnalysisManager.OnCloudInitialized"};
+    engine::Event<> OnRemoteConfigInitialized{"TavoAnalysisManager.OnRemoteConfigInitialized"};
     bool sendAnalytics = false;            // the suite reported itself ready; never goes back
 
     static void declareOperations(engine::Operations<TavoAnalysisManager>& ops);

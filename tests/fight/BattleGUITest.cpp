@@ -54,6 +54,53 @@ TEST(BattleSubscription, ShowHearsEveryFightEventAndHideLetsThemAllGo) {
     EXPECT_TRUE(hud->hiding);
 }
 
+// Raises each of the 18 fight events once, with plausible arguments.
+void raiseEveryFightEvent() {
+    const auto me = hud_test::HudWorld::fighter("Kenji", "me", 1, 200);
+    const auto ai = hud_test::HudWorld::fighter("Raiden", "ai", 2, 200);
+    const auto move = std::make_shared<fightkit::MoveDefinition>();
+    move->moveName = "Combo3_Tornado_M";
+    const fightkit::HitBox box{};
+    FightEvents::GameBegin.raise(me, ai, nullptr);
+    FightEvents::GamePaused.raise(true);
+    FightEvents::RoundBegin.raise(1);
+    FightEvents::InputFrame.raise(fightkit::FightInput{}, 1);
+    FightEvents::MoveCast.raise(move, me);
+    FightEvents::BasicMove.raise(fightkit::BasicMoveKind::MoveForward, me);
+    FightEvents::ButtonPress.raise(fightkit::FightButton{}, me);
+    FightEvents::Hit.raise(box, move, me);
+    FightEvents::Block.raise(box, move, ai);
+    FightEvents::Parry.raise(box, move, ai);
+    FightEvents::LifeChange.raise(120.f, ai);
+    FightEvents::NewAlert.raise("Combo", me);
+    FightEvents::BodyVisibilityChange.raise(move, me, fightkit::BodyPartVisibilityChange{}, box);
+    FightEvents::ParticleEffect.raise(move, me, fightkit::MoveParticleEffect{});
+    FightEvents::TimerTick.raise(42.f);
+    FightEvents::TimeOver.raise();
+    FightEvents::RoundEnd.raise(me, ai);
+    FightEvents::GameEnd.raise(me, ai);
+}
+
+TEST(BattleSubscription, AHudDestroyedWhileShownHearsNothingMore) {
+    hud_test::HudWorld world;
+    const auto before = subscriberCounts();
+    auto hud = world.open();
+    hud->OnShow();
+    FightEvents::RoundBegin.raise(1);
+    ASSERT_TRUE(hud->fightText->activeSelf() || hud->roundText->activeSelf()) << "the shown HUD hears the fight";
+
+    hud->object().root()->destroy();
+    world.engine().step();
+    ASSERT_FALSE(hud) << "the HUD is destroyed; only its fields are still readable";
+    engine::LogCapture log;
+    raiseEveryFightEvent();
+
+    EXPECT_EQ(subscriberCounts(), before) << "no subscription of the destroyed HUD is left";
+    EXPECT_FALSE(hud->isRunning) << "the game's begin never reached it";
+    for (const auto& [level, line] : log.lines())
+        EXPECT_LT(level, engine::LogLevel::Warning) << "a callee of the destroyed HUD ran: " << line;
+}
+
 // ------------------------------------------------------------------ match end
 
 class RouteRecorder : public fightkit::FightRouteHooks {

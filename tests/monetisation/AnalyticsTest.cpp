@@ -225,8 +225,9 @@ TEST(AnalyticsStartup, AFailedStartTriesAgainEveryTenSecondsAndAnnouncesEachAtte
     w.sdks().analytics().setDependenciesAvailable(false);
     auto manager = w.placeAnalytics();
     int announced = 0;
-    manager->OnCloudInitialized.add([] { throw std::runtime_error("a listener that breaks"); });
-    manager->OnCloudInitialized.add([&] { ++announced; });
+    const auto breaks =
+        manager->OnCloudInitialized.subscribe([] { throw std::runtime_error("a listener that breaks"); });
+    const auto counts = manager->OnCloudInitialized.subscribe([&] { ++announced; });
 
     w.eng().advance(1.0);
     EXPECT_EQ(announced, 1);
@@ -337,7 +338,7 @@ TEST(AnalyticsAbsent, EveryFrontIsSafeWithoutTheServices) {
     World w(monetisation_test::baseSettings(), /*withSdks=*/false);
     auto manager = w.placeAnalytics();
     int announced = 0;
-    manager->OnCloudInitialized.add([&] { ++announced; });
+    const auto counts = manager->OnCloudInitialized.subscribe([&] { ++announced; });
     placeLiveOps(w, true);
     auto& analytics = *AnalyticsManager::Instance();
     analytics.Menu_Button_Clicked("Mainmenu", "3_Btn_Clicked");

@@ -20,6 +20,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/Subscription.hpp"
 #include "platform/sdk/Sdks.hpp"
 #include "support/TestEngine.hpp"
 
@@ -90,9 +91,9 @@ public:
                 if (covered) ++fullScreenShows;
             });
         }
-        game::AdController::gaveRewardMethod.add([this] { ++outcomes.gave; });
-        game::AdController::cancelRewardedAdMethod.add([this] { ++outcomes.cancelled; });
-        game::AdController::noRewardedVideoMethod.add([this] { ++outcomes.noVideo; });
+        heard_.push_back(game::AdController::gaveRewardMethod.subscribe([this] { ++outcomes.gave; }));
+        heard_.push_back(game::AdController::cancelRewardedAdMethod.subscribe([this] { ++outcomes.cancelled; }));
+        heard_.push_back(game::AdController::noRewardedVideoMethod.subscribe([this] { ++outcomes.noVideo; }));
     }
     ~World() {
         sdks_.reset();
@@ -152,6 +153,7 @@ public:
 private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<sdk::Sdks> sdks_;  // after the engine: gone before it
+    std::vector<engine::Subscription> heard_;  // the outcome counters on the controller's events
 };
 
 } // namespace monetisation_test

@@ -7,6 +7,7 @@
 #include "monetisation/AdController.hpp"
 #include "monetisation/GameOnDisk.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
+#include "platform/engine/Subscription.hpp"
 #include "state/GameConstants.hpp"
 #include "support/TempDir.hpp"
 
@@ -21,10 +22,8 @@ constexpr const char* kCoinsLabel = "Canvas/Header/Bar/CoinsLabel";
 
 // Counts payouts of the controller, so a test knows an ad really paid when nothing was granted.
 struct Payouts {
-    Payouts() { id = AdController::gaveRewardMethod.add([this] { ++count; }); }
-    ~Payouts() { AdController::gaveRewardMethod.remove(id); }
-    int id = 0;
     int count = 0;
+    engine::Subscription heard = AdController::gaveRewardMethod.subscribe([this] { ++count; });
 };
 
 // Asks for a rewarded ad and lets it play to its end (and the next one load).

@@ -55,9 +55,9 @@ TEST(RewardLoadingOverlay, WithoutAnAnswerItGivesUpAfterItsWaitEvenOverAFrozenGa
 
 TEST(RewardLoadingOverlay, AReadyAdIsShownOnceAndLaterAnswersAreIgnored) {
     OverlayWorld o;
-    AdController::rewardedAdLoadMethod.raise("test");
-    AdController::rewardedAdLoadFailedMethod.raise("test");
-    AdController::rewardedAdLoadMethod.raise("test");
+    AdController::rewardedAdLoadMethod.raise();
+    AdController::rewardedAdLoadFailedMethod.raise();
+    AdController::rewardedAdLoadMethod.raise();
     o.w.eng().advance(5.0);
     EXPECT_EQ(o.w.outcomes, (Outcomes{1, 0, 0}));
     EXPECT_EQ(game::GameConstants::getCoins(), 150);

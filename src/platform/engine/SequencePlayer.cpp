@@ -55,7 +55,7 @@ void SequencePlayer::stop() {
     playing_ = false;
     paused_ = false;
     time_ = 0;
-    if (was) stopped_.call("sequence '" + (asset ? asset->name : std::string()) + "' stopped");
+    if (was) stopped.raise();
 }
 
 void SequencePlayer::setTime(double seconds) {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Event.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/SequenceAsset.hpp"
-#include "platform/engine/ui/Listeners.hpp"
 
 namespace engine {
 
@@ -33,6 +33,8 @@ public:
     Wrap wrap = Wrap::None;
     bool playOnWake = true;
     bool unscaledTime = false;
+    // Raised when play reaches the end without Hold or Loop, or on stop (not copied on cloning).
+    Event<> stopped{"SequencePlayer.stopped"};
 
     // Loads the asset registered under that path; logs and keeps the old one when unknown.
     bool setAsset(std::string_view resourcePath);
@@ -57,9 +59,6 @@ public:
     // Steps the position while playing (the frame call does this on the engine clock).
     void advance(double seconds);
 
-    // Called when play reaches the end without Hold or Loop, or on stop.
-    void addStoppedListener(std::function<void()> l) { stopped_.add(std::move(l)); }
-
     void onWake() override;
     void onFrame() override;
     void remapHandles(HandleRemap& remap) override;
@@ -73,7 +72,6 @@ private:
     void startClip(const SequenceTrack& track, const SequenceClip& clip);
 
     std::map<std::string, Handle<Object>, std::less<>> bindings_;
-    Listeners<> stopped_;
     double time_ = 0;
     bool playing_ = false;
     bool paused_ = false;

@@ -26,8 +26,8 @@ void forEachEvent(F&& f) {
 }
 } // namespace
 
-void FightEvents::unsubscribeAll(const void* owner) {
-    forEachEvent([owner](auto& e) { e.unsubscribe(owner); });
+void FightEvents::unsubscribeAll(const engine::Component& owner) {
+    forEachEvent([&owner](auto& e) { e.unsubscribe(owner); });
 }
 
 void FightEvents::clearAll() {

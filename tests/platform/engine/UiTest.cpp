@@ -84,7 +84,7 @@ TEST_F(UiTest, AButtonsClickListSurvivesCloningAndPointsIntoTheCopy) {
     ok->addClick(outside, "pick", 3);
     ok->addClick(screen, "named", std::string("x"));
     int listened = 0;
-    ok->addListener([&] { ++listened; });
+    const auto heard = ok->clicked.subscribe([&] { ++listened; });
 
     auto copy = eng->clone(screen);
     auto copyOwner = copy->get<Screen>();
@@ -92,7 +92,7 @@ TEST_F(UiTest, AButtonsClickListSurvivesCloningAndPointsIntoTheCopy) {
     EXPECT_EQ(copyOwner->calls, (std::vector<std::string>{"close", "named x"}));
     EXPECT_EQ(outside->calls, (std::vector<std::string>{"pick 3"}));  // outside the tree: kept
     EXPECT_TRUE(owner->calls.empty());
-    EXPECT_EQ(listened, 0);  // listeners added in code stay with the original
+    EXPECT_EQ(listened, 0);  // subscribers in code stay with the original
     ok->click();
     EXPECT_EQ(listened, 1);
 }
@@ -114,7 +114,7 @@ TEST_F(UiTest, ValueWidgetsClampAndNotify) {
     auto slider = o->addChild("Slider")->add<Slider>();
     slider->maxValue = 10.f;
     std::vector<float> seen;
-    slider->addListener([&](float v) { seen.push_back(v); });
+    const auto heard = slider->changed.subscribe([&](float v) { seen.push_back(v); });
     slider->setValue(12.f);
     slider->setValue(10.f);  // no change, no call
     EXPECT_EQ(seen, (std::vector<float>{10.f}));

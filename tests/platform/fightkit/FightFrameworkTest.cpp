@@ -57,13 +57,14 @@ protected:
 
 TEST_F(FightFrameworkTest, PlaysAWholeMatchAloneOnItsObjects) {
     std::vector<std::string> events;
-    const int owner = 0;
-    FightEvents::GameBegin.subscribe(&owner, [&](auto&, auto&, auto&) { events.push_back("GameBegin"); });
-    FightEvents::RoundBegin.subscribe(&owner, [&](int r) { events.push_back("RoundBegin " + std::to_string(r)); });
-    FightEvents::RoundEnd.subscribe(&owner, [&](auto&, auto&) { events.push_back("RoundEnd"); });
-    FightEvents::GameEnd.subscribe(&owner, [&](const FighterDefinitionPtr& winner, const FighterDefinitionPtr& loser) {
-        events.push_back("GameEnd " + winner->characterDescription + " beat " + loser->characterDescription);
-    });
+    const engine::Subscription heard[] = {
+        FightEvents::GameBegin.subscribe([&](auto&, auto&, auto&) { events.push_back("GameBegin"); }),
+        FightEvents::RoundBegin.subscribe([&](int r) { events.push_back("RoundBegin " + std::to_string(r)); }),
+        FightEvents::RoundEnd.subscribe([&](auto&, auto&) { events.push_back("RoundEnd"); }),
+        FightEvents::GameEnd.subscribe([&](const FighterDefinitionPtr& winner, const FighterDefinitionPtr& loser) {
+            events.push_back("GameEnd " + winner->characterDescription + " beat " + loser->characterDescription);
+        }),
+    };
     FightFramework::SetAiControl(1, true);
     FightFramework::StartMatch(0.f);
 

@@ -129,7 +129,7 @@ TEST_F(WindowInputTest, AClickedFieldTakesTheTypingUntilReturn) {
     nameObject->add<engine::RectBox>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{400, 80});
     auto field = nameObject->add<engine::InputField>();
     std::vector<std::string> ended;
-    field->addEndEditListener([&](const std::string& t) { ended.push_back(t); });
+    const auto heard = field->endEdit.subscribe([&](const std::string& t) { ended.push_back(t); });
 
     clickAt(nameObject->get<engine::RectBox>()->canvasRect().center());
     ASSERT_TRUE(input.focus().editing);

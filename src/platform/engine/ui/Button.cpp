@@ -66,7 +66,7 @@ ClickResult Button::click() {
     const auto targets = onClick;
     const std::string who = "button '" + object().name() + "'";
     callTargets(targets, who);
-    listeners_.call(who);
+    clicked.raise();
     return ClickResult::Clicked;
 }
 

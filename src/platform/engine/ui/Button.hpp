@@ -1,19 +1,18 @@
 #pragma once
 // Button: a clickable widget. A click calls, in order, each entry of the click list (an operation by
 // name on a component or on every component of an object, with an optional bound argument), then
-// the listeners added in code. The list is data: it is copied on cloning and its targets inside the
-// cloned tree are pointed at the copies. Listeners added in code are not copied.
+// the subscribers of `clicked`. The list is data: it is copied on cloning and its targets inside
+// the cloned tree are pointed at the copies. A clone's `clicked` starts with no subscribers.
 //
 // A click does nothing, and says why, when the button's object is inactive, the button is disabled,
 // it is not interactable, or an alpha group above it blocks interaction.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Event.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Operations.hpp"
-#include "platform/engine/ui/Listeners.hpp"
 
 namespace engine {
 
@@ -37,13 +36,12 @@ class Button : public ComponentOf<Button> {
 public:
     bool interactable = true;
     std::vector<ClickTarget> onClick{};
+    // Raised after the click list, for subscribers in code.
+    Event<> clicked{"Button.clicked"};
 
     // Appends a call of the component's operation to the click list.
     void addClick(const Handle<Component>& target, std::string operation, Arg arg = {});
     void addClick(const Handle<Object>& target, std::string operation, Arg arg = {});
-    // A listener added in code (not copied on cloning).
-    void addListener(std::function<void()> listener) { listeners_.add(std::move(listener)); }
-    void removeAllListeners() { listeners_.clear(); }
 
     // Why a click would do nothing now, or Clicked.
     ClickResult clickable() const;
@@ -57,8 +55,6 @@ public:
 private:
     void setInteractable(int on) { interactable = on != 0; }
     void opClick() { click(); }
-
-    Listeners<> listeners_{};
 };
 
 } // namespace engine

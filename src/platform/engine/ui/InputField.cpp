@@ -33,7 +33,7 @@ ClickResult InputField::type(const std::string& t) {
     setText(t);
     const std::string who = "input field '" + object().name() + "'";
     callTargets(onEndEdit, who, Arg(text_));
-    listeners_.call(who, text_);
+    endEdit.raise(text_);
     return ClickResult::Clicked;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Object.hpp"
 #include "platform/engine/ui/UiText.hpp"
 
 namespace engine {
@@ -12,7 +11,7 @@ void Scrollbar::setValue(float v) {
     const float c = std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f);
     if (c == value_) return;
     value_ = c;
-    listeners_.call("scrollbar '" + (hasObject() ? object().name() : std::string("?")) + "'", value_);
+    changed.raise(value_);
 }
 
 std::string Scrollbar::describe() const { return "scrollbar=" + ui_text::number(value_); }

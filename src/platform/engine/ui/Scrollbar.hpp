@@ -1,11 +1,10 @@
 #pragma once
 // Scrollbar: a position 0..1 along a track with a handle size 0..1; a scroll view drives it.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.hpp"
-#include "platform/engine/ui/Listeners.hpp"
+#include "platform/engine/Event.hpp"
 
 namespace engine {
 
@@ -14,16 +13,16 @@ public:
     bool interactable = true;
     float size = 0.2f;     // the handle's share of the track
     bool vertical = true;
+    // Raised with the new position (not copied on cloning).
+    Event<float> changed{"Scrollbar.changed"};
 
     float value() const { return value_; }
     void setValue(float v);
-    void addListener(std::function<void(float)> l) { listeners_.add(std::move(l)); }
 
     std::string describe() const override;
 
 private:
     float value_ = 0.f;
-    Listeners<float> listeners_;
 };
 
 } // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Object.hpp"
 #include "platform/engine/ui/UiText.hpp"
 
 namespace engine {
@@ -19,7 +18,7 @@ void Slider::setValue(float v) {
     const float c = clampValue(v);
     if (c == value_) return;
     value_ = c;
-    listeners_.call("slider '" + (hasObject() ? object().name() : std::string("?")) + "'", value_);
+    changed.raise(value_);
 }
 
 void Slider::setValueSilently(float v) { value_ = clampValue(v); }

@@ -11,7 +11,7 @@ void Toggle::setOn(bool on) {
     isOn_ = on;
     const std::string who = "toggle '" + (hasObject() ? object().name() : std::string("?")) + "'";
     callTargets(onChange, who, Arg(on ? 1 : 0));
-    listeners_.call(who, on);
+    changed.raise(on);
 }
 
 ClickResult Toggle::click() {
