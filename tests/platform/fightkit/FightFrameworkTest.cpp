@@ -92,7 +92,7 @@ TEST_F(FightFrameworkTest, ATimedRoundRunOutReachesATimeOverSubscriberOnce) {
         int heard = 0;
     };
     auto listener = engine->createObject("Listener")->add<TimeOverListener>();
-    FightEvents::TimeOver.subscribe(listener.get(), [&] { ++listener->heard; });
+    FightEvents::TimeOver.subscribe(*listener, [&] { ++listener->heard; });
     FightFramework::fightConfig.roundOptions.timer = 1.f;
     FightFramework::SetAiControl(2, false);  // nobody fights, so the clock ends the round
     FightFramework::StartMatch(0.f);
