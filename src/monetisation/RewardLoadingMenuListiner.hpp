@@ -4,6 +4,7 @@
 // that no video is available. Only the first of its three outcomes acts.
 #include "monetisation/Subscriptions.hpp"
 #include "platform/engine/Component.hpp"
+#include "platform/engine/HeldRoutine.hpp"
 #include "platform/engine/Routine.hpp"
 
 namespace game {
@@ -37,7 +38,7 @@ private:
     void noVideo();
 
     Subscriptions subscriptions_;
-    engine::RoutineId wait_{};
+    engine::HeldRoutine wait_{};
 };
 
 } // namespace game
