@@ -13,6 +13,7 @@
 #include "fight/BattleGUI.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
+#include "platform/engine/HeldRoutine.hpp"
 #include "platform/engine/SoundClip.hpp"
 #include "platform/engine/Vec3.hpp"
 
@@ -83,7 +84,7 @@ public:
     int RoundCounter = -1;
     engine::Handle<engine::Object> roundText;
     engine::Handle<engine::Object> fightText;
-    engine::RoutineId damageDecreaseCoroutine;
+    engine::HeldRoutine damageDecreaseCoroutine;
     float damageBarVelocity = 0.f;
     engine::Handle<engine::Text> TutorialMsg;
     engine::Handle<engine::Object> ComboButton;

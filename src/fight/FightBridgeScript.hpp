@@ -15,6 +15,7 @@
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Vec3.hpp"
+#include "platform/engine/WeakHandle.hpp"
 #include "platform/fightkit/FighterDefinition.hpp"
 
 namespace fightkit {
@@ -50,7 +51,7 @@ public:
     std::string looserName;
     engine::Handle<engine::Object> FightBridge;  // the live copy of the bridge template
     engine::Handle<engine::Object> enemyPrefab;  // the opponent preview model
-    engine::Handle<engine::Object> HeaderMenu;   // the shared header, linked in the scene
+    engine::WeakHandle<engine::Object> HeaderMenu;  // the shared header, linked in the scene
 
     void onWake() override;
     void onFirstFrame() override;

@@ -6,6 +6,7 @@
 #include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Vec3.hpp"
+#include "platform/engine/WeakHandle.hpp"
 
 namespace game {
 
@@ -15,8 +16,8 @@ public:
     // An effect under an object named "Get2xCoins" registers here, so it never takes over share.
     static inline engine::Handle<CoinCollectFx> share1{};
 
-    engine::Handle<engine::Object> origin;
-    engine::Handle<engine::Object> destination;
+    engine::WeakHandle<engine::Object> origin;
+    engine::WeakHandle<engine::Object> destination;
     engine::Handle<engine::Object> coin;    // the coin template
     engine::Handle<engine::Object> parent;  // the effect's container
     engine::Ease Easetype = engine::Ease::OutQuad;

@@ -3,6 +3,7 @@
 // become ready and shows it, paying the reward pending in the hub; otherwise it tells the player
 // that no video is available. Only the first of its three outcomes acts.
 #include "platform/engine/Component.hpp"
+#include "platform/engine/HeldRoutine.hpp"
 #include "platform/engine/Routine.hpp"
 
 namespace game {
@@ -34,7 +35,7 @@ private:
     // The outcome without an ad: the pending reward goes, the notice comes.
     void noVideo();
 
-    engine::RoutineId wait_{};
+    engine::HeldRoutine wait_{};
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/SoundClip.hpp"
 #include "platform/engine/SoundPlayer.hpp"
+#include "platform/engine/WeakHandle.hpp"
 
 namespace game {
 
@@ -19,8 +20,8 @@ public:
     static inline engine::Handle<BackgroundMusicController> mInstance{};
     static engine::Handle<BackgroundMusicController> instance() { return mInstance; }
 
-    engine::Handle<engine::Object> MapMenus;
-    engine::Handle<engine::Object> PlayerProfileMenu;
+    engine::WeakHandle<engine::Object> MapMenus;
+    engine::WeakHandle<engine::Object> PlayerProfileMenu;
     std::vector<engine::SoundClip> counting;
     engine::SoundClip characterSelection, spinWheel, amazingSound, excellentSound, fantasticSound, finishit, coins,
         buttonClickSound, backButtonSound, unlockSound, gameSound, bgSound, crowdSound, vs, swoosh_sound, pointerSound;

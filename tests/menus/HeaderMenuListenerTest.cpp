@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/UpdateBelt.hpp"
@@ -162,10 +165,12 @@ TEST_F(HeaderTest, CoinEffectFliesElevenCoinsIntoTheCoinSlot) {
     auto slot = game.engine().findPath("Canvas/Header/Screens/CoinSlot");
     ASSERT_TRUE(slot);
     EXPECT_EQ(fx->parent->parent(), slot);
-    std::set<const engine::Object*> coins;
+    // The coins themselves, held: a spent coin's address may come back as a later coin's.
+    std::vector<engine::Handle<engine::Object>> coins;
     for (int f = 0; f < 200; ++f) {
         game.engine().step();
-        for (const auto& c : header->plusBtn->children()) coins.insert(c.get());
+        for (const auto& c : header->plusBtn->children())
+            if (std::find(coins.begin(), coins.end(), c) == coins.end()) coins.push_back(c);
     }
     EXPECT_EQ(coins.size(), 11u);                  // 0 to amount inclusive
     EXPECT_EQ(header->plusBtn->childCount(), 0u);  // every coin gone again

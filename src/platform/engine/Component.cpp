@@ -104,7 +104,7 @@ RoutineId Component::startRoutine(std::string_view operationName) {
     return after == before ? RoutineId{} : after;
 }
 
-void Component::stopRoutine(RoutineId id) { engine().stopRoutine(id); }
+void Component::stopRoutine(RoutineId id) { engine().stopRoutine(*this, id); }
 void Component::stopAllRoutines() { engine().stopAllRoutines(*this); }
 
 void startRoutineOn(Component& c, Routine r, std::string_view name) { c.startRoutine(std::move(r), name); }

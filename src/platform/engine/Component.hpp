@@ -21,7 +21,7 @@ class Engine;
 class HandleRemap;
 class Routine;
 
-// Identifies a started routine; stopping an ended one does nothing.
+// Identifies a started routine; stopping an ended one does nothing. A field keeps one in a HeldRoutine.
 struct RoutineId {
     std::uint64_t value = 0;
     explicit operator bool() const { return value != 0; }
@@ -76,6 +76,7 @@ public:
     RoutineId startRoutine(Routine routine, std::string_view name = "routine");
     // Starts the routine-returning operation of that name.
     RoutineId startRoutine(std::string_view operationName);
+    // Stops a routine this component started; another's id does nothing.
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
 

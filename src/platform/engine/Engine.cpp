@@ -693,9 +693,9 @@ RoutineId Engine::startRoutine(Component& owner, Routine routine, std::string_vi
     return id;
 }
 
-void Engine::stopRoutine(RoutineId id) {
+void Engine::stopRoutine(const Component& owner, RoutineId id) {
     for (auto& s : routines_)
-        if (s->id == id.value) s->stopped = true;
+        if (s->id == id.value && s->key == &owner) s->stopped = true;
 }
 
 void Engine::stopAllRoutines(const Component& owner) {

@@ -150,7 +150,8 @@ public:
     void cancelCalls(const Component& target, std::string_view op = {});
     bool isCallPending(const Component& target, std::string_view op) const;
     RoutineId startRoutine(Component& owner, Routine routine, std::string_view name);
-    void stopRoutine(RoutineId id);
+    // Stops the routine only when that owner started it.
+    void stopRoutine(const Component& owner, RoutineId id);
     void stopAllRoutines(const Component& owner);
     bool isRoutineRunning(RoutineId id) const;
     std::size_t routineCount() const;

@@ -4,6 +4,7 @@
 // A handle keeps its target's memory alive, so the plain fields of a closed screen stay readable
 // through a published static, but it tests false once the target is destroyed: a destroyed object
 // counts as absent everywhere. Engine operations on a destroyed target throw DestroyedError.
+// Rule: owning references and published statics are Handles; those pointing up or back are WeakHandles.
 #include <cstddef>
 #include <memory>
 #include <type_traits>

@@ -1,7 +1,7 @@
 #pragma once
 // While an object tree is cloned, maps every object and component of the source tree to its copy.
-// Components list their Handle fields in remapHandles; fields that point inside the source tree are
-// pointed at the copy, fields that point elsewhere are kept.
+// Components list their Handle and WeakHandle fields in remapHandles; fields that point inside the
+// source tree are pointed at the copy, fields that point elsewhere are kept.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/WeakHandle.hpp"
 
 namespace engine {
 
@@ -29,8 +30,20 @@ public:
         if (auto it = components_.find(key); it != components_.end())
             h = Handle<T>(std::dynamic_pointer_cast<T>(it->second));
     }
+    // A weak reference whose target is gone has nothing to point at in the copy either.
+    template <class T>
+    void operator()(WeakHandle<T>& h) const {
+        Handle<T> target = h.lock();
+        if (!target.get()) return;
+        (*this)(target);
+        h = target;
+    }
     template <class T>
     void operator()(std::vector<Handle<T>>& list) const {
+        for (auto& h : list) (*this)(h);
+    }
+    template <class T>
+    void operator()(std::vector<WeakHandle<T>>& list) const {
         for (auto& h : list) (*this)(h);
     }
 

@@ -3,13 +3,14 @@
 // SelectOption (0 the same fight, 1 fighter selection, 2 stage selection, 3 main menu, 4 next).
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/WeakHandle.hpp"
 #include "platform/fightkit/FightScreen.hpp"
 
 namespace fightkit {
 
 class AfterBattleScreen : public engine::ComponentOf<AfterBattleScreen, FightScreen> {
 public:
-    engine::Handle<engine::Object> gameController;  // the touch control pad
+    engine::WeakHandle<engine::Object> gameController;  // the touch control pad
 
     void onWake() override;
     // Runs the option through the route hooks.

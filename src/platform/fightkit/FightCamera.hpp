@@ -5,13 +5,14 @@
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Vec3.hpp"
+#include "platform/engine/WeakHandle.hpp"
 
 namespace fightkit {
 
 class FightCamera : public engine::ComponentOf<FightCamera> {
 public:
-    engine::Handle<engine::Object> player1;
-    engine::Handle<engine::Object> player2;
+    engine::WeakHandle<engine::Object> player1;
+    engine::WeakHandle<engine::Object> player2;
     engine::Vec3 player1StartPosition;
     engine::Vec3 player2StartPosition;
     float standardDistance = 10.f;  // fighters this far apart are framed at the base field of view

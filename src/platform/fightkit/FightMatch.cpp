@@ -52,7 +52,7 @@ void FightMatch::adopt(FightSimulation& fight) {
         const FighterDefinition& def = *fight.definition(p);
         if (def.currentLifePoints != was.life) f.life = def.currentLifePoints;
         if (def.currentGaugePoints != was.gauge) f.gauge = def.currentGaugePoints;
-        const auto& c = controllers_[i];
+        const auto c = controllers_[i].lock();
         if (!c) continue;
         if (c->isDead != was.dead) f.dead = c->isDead;
         if (c->isSwaped != was.swapped) f.swapped = c->isSwaped;
@@ -88,7 +88,7 @@ void FightMatch::publish(FightSimulation& fight) {
         now.roundsWon = f.roundsWon;
         now.subState = f.subState;
         now.stunTime = static_cast<float>(f.stunFrames) * FightSimulation::kStepSeconds;
-        const auto& c = controllers_[i];
+        const auto c = controllers_[i].lock();
         if (!c) continue;
         c->mirror = f.facing;
         c->isDead = f.dead;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
+#include "platform/engine/WeakHandle.hpp"
 #include "platform/fightkit/FightEventForwarder.hpp"
 #include "platform/fightkit/FightInput.hpp"
 #include "platform/fightkit/FightSimulation.hpp"
@@ -51,7 +52,7 @@ private:
 
     FightEventForwarder forwarder_;
     std::unique_ptr<FightSimulation> fight_;
-    std::array<engine::Handle<FighterController>, 2> controllers_;
+    std::array<engine::WeakHandle<FighterController>, 2> controllers_;
     std::array<Published, 2> published_;
     bool retired_ = false;
 };

@@ -176,9 +176,11 @@ void FighterController::remapHandles(engine::HandleRemap& remap) {
     ComponentOf<FighterController>::remapHandles(remap);
     remap(character);
     remap(opponent);
+    remap(opponentController);
     remap(projectiles);
     remap(pla1);
     remap(pla2);
+    remap(match_);
 }
 
 std::string FighterController::describe() const {

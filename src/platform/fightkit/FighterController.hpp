@@ -29,7 +29,7 @@ public:
     FighterDefinitionPtr myDefinition;
     FighterDefinitionPtr opponentDefinition;
     engine::Handle<engine::Object> character;  // the model, first child of the root
-    engine::Handle<engine::Object> opponent;   // the other fighter's root
+    engine::WeakHandle<engine::Object> opponent;  // the other fighter's root
     engine::WeakHandle<FighterController> opponentController;
 
     // --- Mirrored from the fight ---

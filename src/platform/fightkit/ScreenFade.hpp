@@ -5,6 +5,7 @@
 
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Component.hpp"
+#include "platform/engine/HeldRoutine.hpp"
 #include "platform/engine/Routine.hpp"
 
 namespace fightkit {
@@ -25,7 +26,7 @@ public:
 
 private:
     engine::Routine run(bool fadeIn, float duration, float delay, std::function<void()> onComplete);
-    engine::RoutineId routine_;
+    engine::HeldRoutine routine_;
 };
 
 } // namespace fightkit

@@ -24,18 +24,20 @@ void callTargets(const std::vector<ClickTarget>& targets, const std::string& who
     for (const auto& t : targets) {
         const Arg& arg = std::holds_alternative<std::monostate>(t.arg) ? passed : t.arg;
         if (t.component.assigned()) {
-            if (!t.component) {
+            const Handle<Component> target = t.component;
+            if (!target) {
                 Log::warning(who + ": the target of '" + t.operation + "' is gone");
                 continue;
             }
-            guarded(who + " -> " + std::string(t.component->typeName()) + "." + t.operation,
-                    [&] { t.component->callOperation(t.operation, arg); });
+            guarded(who + " -> " + std::string(target->typeName()) + "." + t.operation,
+                    [&] { target->callOperation(t.operation, arg); });
         } else if (t.object.assigned()) {
-            if (!t.object) {
+            const Handle<Object> target = t.object;
+            if (!target) {
                 Log::warning(who + ": the target object of '" + t.operation + "' is gone");
                 continue;
             }
-            guarded(who + " -> " + t.operation, [&] { t.object->sendOperation(t.operation, arg); });
+            guarded(who + " -> " + t.operation, [&] { target->sendOperation(t.operation, arg); });
         } else {
             Log::warning(who + ": '" + t.operation + "' has no target");
         }

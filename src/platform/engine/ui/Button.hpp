@@ -13,14 +13,15 @@
 #include "platform/engine/Event.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Operations.hpp"
+#include "platform/engine/WeakHandle.hpp"
 
 namespace engine {
 
 struct ClickTarget {
-    Handle<Component> component{};  // the operation's owner, or
-    Handle<Object> object{};        // every component of this object that has the operation
+    WeakHandle<Component> component{};  // the operation's owner, or
+    WeakHandle<Object> object{};        // every component of this object that has the operation
     std::string operation{};
-    Arg arg{};                      // monostate: no argument
+    Arg arg{};                          // monostate: no argument
 };
 
 // Calls each target in order, guarded and logged under `who`; an entry without a bound argument gets
