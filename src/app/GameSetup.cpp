@@ -3,6 +3,7 @@
 #include "fight/BattleHudTemplate.hpp"
 #include "fight/FightSetup.hpp"
 #include "monetisation/MonetisationSetup.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/RectBox.hpp"

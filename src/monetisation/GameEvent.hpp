@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 
 namespace game {
 

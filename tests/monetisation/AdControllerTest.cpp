@@ -325,7 +325,7 @@ TEST(AdBanner, FailedLoadsRetryWithBackOffUntilOneSucceeds) {
     EXPECT_FALSE(controller->canDestoryBanner);
 }
 
-// ---------------------------------------------------------------- absent pieces
+// ---------------------------------------------------------------- absent controller
 
 TEST(AdAbsent, CallersGoOnWithoutAnAdController) {
     World w;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 
 namespace fightkit {
 

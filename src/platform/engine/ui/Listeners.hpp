@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 
 namespace engine {
 
