@@ -133,7 +133,7 @@ struct Settings::Lookup {
         if (!value.is_number_integer()) fail(s, path, std::string("must be an integer, not ") + describe(value));
         // Past the largest int64 the value cannot be in any range we could state.
         if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
-            fail(s, path, between(range) + ", not " + value.dump());
+            fail(s, path, between(range) + ", not " + std::to_string(value.get<std::uint64_t>()));
         const std::int64_t integer = value.get<std::int64_t>();
         if (integer < range.min || integer > range.max) fail(s, path, between(range) + ", not " + spell(integer));
         return integer;
