@@ -6,6 +6,7 @@
 
 #include "app/DriverCommands.hpp"
 #include "app/ScriptLine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 

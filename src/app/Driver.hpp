@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.hpp"
+#include "platform/engine/Handle.hpp"
+
+namespace engine {
+class Engine;
+class Object;
+}
 
 namespace app {
 

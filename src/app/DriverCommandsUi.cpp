@@ -1,6 +1,7 @@
 #include "app/Driver.hpp"
 #include "app/DriverCommands.hpp"
 #include "platform/engine/Device.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Input.hpp"
 #include "platform/engine/NetworkProbe.hpp"
 #include "platform/engine/Object.hpp"

@@ -1,13 +1,32 @@
 #include "app/Game.hpp"
 
+#include "fight/FightStatics.hpp"
+#include "menus/MenusStatics.hpp"
+#include "monetisation/MonetisationStatics.hpp"
 #include "platform/engine/DataDir.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Settings.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/sdk/Sdks.hpp"
+#include "state/StateStatics.hpp"
 
 namespace app {
+
+namespace {
+
+// Every static of the framework and of the game back to its start value, as on a phone's new
+// process; done again when the game ends, so nothing of it outlives its engine.
+void resetStatics() {
+    fightkit::FightFramework::ResetFramework();
+    game::resetStateStatics();
+    game::resetFightStatics();
+    game::resetMenusStatics();
+    game::resetMonetisationStatics();
+}
+
+} // namespace
 
 std::filesystem::path settingsPathFor(const GameOptions& options) {
     if (options.settingsFile) return *options.settingsFile;
@@ -22,13 +41,12 @@ Game::Game(const GameOptions& options) {
     auto store = engine::KeyValueStore::open(dataDir_);
     engine_ = std::make_unique<engine::Engine>(std::move(store), std::move(settings), options.seed);
     sdks_ = std::make_unique<sdk::Sdks>(*engine_, sdk::SdkPaths{dataDir_, {}});
-    // Every game process starts the framework afresh, as a phone would.
-    fightkit::FightFramework::ResetFramework();
+    resetStatics();
     fightkit::FightFramework::EnsureFightData();
     registerGame(*engine_);
 }
 
-Game::~Game() = default;
+Game::~Game() { resetStatics(); }
 
 void Game::start() {
     if (engine_->sceneCount() == 0) {

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Engine.hpp"
+namespace engine {
+class Engine;
+}
 
 namespace sdk {
 class Sdks;

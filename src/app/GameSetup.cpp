@@ -3,6 +3,7 @@
 #include "fight/FightTemplates.hpp"
 #include "menus/MenusTemplates.hpp"
 #include "monetisation/MonetisationTemplates.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace app {
 

@@ -46,9 +46,9 @@ void placeMusic(engine::Engine& e) {
 
     if (e.settings().has("links.crossPromotion")) {
         int index = 0;
-        for (const auto& game : e.settings().node("links.crossPromotion")) {
-            bgm->packageIds.push_back(game.value("packageId", ""));
-            bgm->gameNames.push_back(game.value("name", ""));
+        for (const engine::Settings& game : e.settings().objects("links.crossPromotion")) {
+            bgm->packageIds.push_back(game.textOr("packageId", ""));
+            bgm->gameNames.push_back(game.textOr("name", ""));
             bgm->gameIcons.push_back("promo" + std::to_string(index++));
         }
     }

@@ -10,6 +10,7 @@
 #include "app/Game.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/WindowedRun.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/window/Screenshot.hpp"
 

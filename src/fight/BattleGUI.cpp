@@ -12,6 +12,7 @@
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Sounds.hpp"
 #include "platform/engine/ui/Image.hpp"

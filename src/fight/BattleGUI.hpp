@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/engine/Handle.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/SoundClip.hpp"

@@ -8,6 +8,7 @@
 #include "fight/HudLookup.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/MathUtil.hpp"
 #include "platform/engine/ui/Image.hpp"

@@ -7,6 +7,7 @@
 #include "fight/MenuFighterModel.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/ui/Canvas.hpp"
 #include "platform/engine/ui/RectBox.hpp"

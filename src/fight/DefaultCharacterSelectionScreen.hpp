@@ -10,7 +10,6 @@
 
 #include "platform/engine/Animator.hpp"
 #include "platform/engine/Handle.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/SoundClip.hpp"
 #include "platform/engine/ui/Button.hpp"

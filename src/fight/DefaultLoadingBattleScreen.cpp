@@ -8,6 +8,7 @@
 #include "monetisation/TavoAnalysisManager.hpp"
 #include "platform/engine/Animator.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/ui/Button.hpp"

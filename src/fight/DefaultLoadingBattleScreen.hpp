@@ -6,7 +6,6 @@
 // count always runs and the fight button always comes, so the player can never be stuck here.
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/SoundClip.hpp"

@@ -10,6 +10,7 @@
 #include "monetisation/AdController.hpp"
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/fightkit/FightFramework.hpp"
@@ -57,11 +58,11 @@ const engine::Vec3 kFramingPosition{0.f, 8.f, -32.f};
 const engine::Vec3 kFramingRotation{7.f, 0.f, 0.f};
 
 // Names for the simulated online opponent.
-constexpr std::array<const char*, 22> kFirstParts{
+constexpr std::array<const char*, 22> kNameStarts{
     "Kenji", "Aiko",  "Ryu",    "Mika",    "Taro",  "Yuki",  "Hiro",  "Sora",   "Rin",    "Daichi", "Nao",
     "Kaito", "Swift", "Silent", "Crimson", "Lucky", "Brave", "Wild",  "Golden", "Shadow", "Stone",  "Iron"};
-constexpr std::array<const char*, 12> kSecondParts{"Fist", "Tiger", "Crane", "Storm",   "Blade", "Dragon",
-                                                   "Wolf", "Lotus", "Hawk",  "Thunder", "Kick",  "Spirit"};
+constexpr std::array<const char*, 12> kNameEnds{"Fist", "Tiger", "Crane", "Storm",   "Blade", "Dragon",
+                                                "Wolf", "Lotus", "Hawk",  "Thunder", "Kick",  "Spirit"};
 constexpr std::array<const char*, 17> kHandles{"NightOwl",   "KarateCat", "DojoMaster", "BlackBelt", "RoninX",
                                                "PunchKing",  "ZenWarrior", "SideKick",  "Roundhouse", "Sensei",
                                                "ChopChop",   "IronPalm",   "FlyingFist", "Kumite",    "Bushido",
@@ -340,8 +341,8 @@ std::string FightBridgeScript::NameGenerator() {
         if (random.range(0, 99) < 50) name += std::to_string(random.range(1, 98));
         return name;
     }
-    std::string name = pick(kFirstParts);
-    if (random.range(0, 99) < 70) name += pick(kSecondParts);
+    std::string name = pick(kNameStarts);
+    if (random.range(0, 99) < 70) name += pick(kNameEnds);
     if (random.range(0, 99) < 50) name += std::to_string(random.range(1, 98));
     return name;
 }

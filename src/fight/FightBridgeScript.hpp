@@ -11,7 +11,6 @@
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Vec3.hpp"

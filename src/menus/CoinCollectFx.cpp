@@ -2,6 +2,7 @@
 
 #include "menus/HeaderMenuListener.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Tweens.hpp"
 #include "state/BackgroundMusicController.hpp"

@@ -3,7 +3,6 @@
 // icon. Callers set share's origin and destination first, then press it.
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Ease.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Vec3.hpp"
 #include "platform/engine/WeakHandle.hpp"

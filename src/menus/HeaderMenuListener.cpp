@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Settings.hpp"

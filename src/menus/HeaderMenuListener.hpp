@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/engine/Component.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/Text.hpp"
 

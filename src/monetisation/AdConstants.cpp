@@ -20,12 +20,6 @@ void storeAndSave(const char* key, int value) {
 
 } // namespace
 
-void AdConstants::resetRunFlags() {
-    isShowingMediationIntersititialReward = false;
-    sawRewarded = false;
-    resumeFromAds = false;
-}
-
 bool AdConstants::shouldDisplayAds() { return GameConstants::shoudDisplayAds(); }
 
 void AdConstants::disableAds() {

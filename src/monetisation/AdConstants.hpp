@@ -28,8 +28,6 @@ public:
     static inline bool sawRewarded = false;
     // A full-screen ad is or was just on screen: the next return to the foreground shows no app-open ad.
     static inline bool resumeFromAds = false;
-    // Every run starts with the three flags down.
-    static void resetRunFlags();
 
     // ---------------------------------------------------------------- stored keys
     static constexpr const char* kAdsKey = "ADS_KEY";

@@ -12,6 +12,7 @@
 #include "monetisation/InappReviewManager.hpp"
 #include "monetisation/TavoAnalysisManager.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"
@@ -70,12 +71,10 @@ void setChildAudienceKeys(sdk::AdMediation& mediation) {
         engine::Log::warning(std::string("AdController: the settings have no ") + kPath);
         return;
     }
-    const std::size_t count = settings.node(kPath).is_array() ? settings.node(kPath).size() : 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string at = std::string(kPath) + "." + std::to_string(i);
-        engine::guarded("AdController: " + at,
-                        [&] { mediation.setPrivacyValue(settings.text(at + ".key"), settings.text(at + ".value")); });
-    }
+    engine::guarded("AdController", [&] {
+        for (const engine::Settings& entry : settings.objects(kPath))
+            engine::guarded("AdController", [&] { mediation.setPrivacyValue(entry.text("key"), entry.text("value")); });
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "monetisation/TavoAnalysisManager.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/sdk/Sdks.hpp"
 

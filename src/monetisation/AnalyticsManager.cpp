@@ -5,6 +5,7 @@
 
 #include "monetisation/AnalyticsEvents.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/sdk/Sdks.hpp"

@@ -17,6 +17,7 @@ public:
     static inline bool ConfigResumeApp = true;
 
 private:
+    friend void resetMonetisationStatics();
     AppOpenAdManager() = default;
 };
 

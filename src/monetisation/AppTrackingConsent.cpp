@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.hpp"
 
+
 namespace game {
 
 void AppTrackingConsent::onFirstFrame() { SceneShift(); }

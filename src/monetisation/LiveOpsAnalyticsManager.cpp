@@ -5,6 +5,7 @@
 #include "platform/engine/Culture.hpp"
 #include "platform/engine/Device.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"

@@ -13,6 +13,7 @@
 #include "monetisation/SocialAnalyticsManager.hpp"
 #include "monetisation/TavoAnalysisManager.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Settings.hpp"
@@ -75,7 +76,7 @@ void configure(Purchaser& purchaser, const engine::Settings& settings) {
                 engine::Log::error(std::string("placeMonetisationManagers: the settings have no ") + path);
                 return;
             }
-            ids = settings.node(path).get<std::vector<std::string>>();
+            ids = settings.texts(path);
         });
     };
     list("purchases.consumable", purchaser.AndroidInAppIds_Consumable);

@@ -12,6 +12,7 @@
 #include "monetisation/PopUpDialog.hpp"
 #include "platform/engine/Device.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "state/GameConstants.hpp"

@@ -1,6 +1,7 @@
 #include "monetisation/PopUpDialog.hpp"
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"
 

@@ -3,7 +3,6 @@
 // templates carry it: the no-video notice, whose text is its own, and the purchase notice, whose
 // text the caller sets through Share right after creating it.
 #include "platform/engine/Component.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/ui/Text.hpp"
 
 namespace game {

@@ -8,6 +8,8 @@
 #include "monetisation/InAppLoadingMenu.hpp"
 #include "platform/engine/Device.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"

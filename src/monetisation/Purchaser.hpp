@@ -16,7 +16,6 @@
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/sdk/PurchaseTypes.hpp"
 
 namespace game {

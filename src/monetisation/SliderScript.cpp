@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/MathUtil.hpp"
 #include "platform/engine/Object.hpp"

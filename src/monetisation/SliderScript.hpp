@@ -3,7 +3,6 @@
 // 2x) and shows the coins of the zone it is in (multiplier x 100); the stop button freezes it and
 // the zone it stopped in is the chosen multiplier.
 #include "platform/engine/Component.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Vec2.hpp"
 #include "platform/engine/ui/Button.hpp"

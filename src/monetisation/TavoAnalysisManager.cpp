@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -86,27 +87,35 @@ std::vector<TavoAnalysisManager::RemoteConfigData> TavoAnalysisManager::configur
                            "; the remote-config entries stay empty");
         return out;
     }
-    const std::size_t count = settings.node(kPath).is_array() ? settings.node(kPath).size() : 0;
-    if (count == 0) engine::Log::error(std::string("TavoAnalysisManager: ") + kPath + " must be a list of entries");
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string at = std::string(kPath) + "." + std::to_string(i);
+    std::vector<engine::Settings> entries;
+    try {
+        entries = settings.objects(kPath);
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("TavoAnalysisManager: ") + e.what() + "; the remote-config entries stay empty");
+        return out;
+    }
+    if (entries.empty()) engine::Log::error(std::string("TavoAnalysisManager: ") + kPath + " has no entries");
+    // A remote number is an int in the game.
+    constexpr engine::SettingsRange<std::int64_t> kNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    for (const engine::Settings& record : entries) {
         try {
             RemoteConfigData entry;
-            entry.name = settings.text(at + ".name");
-            const std::string word = settings.text(at + ".type");
+            entry.name = record.text("name");
+            const std::string word = record.text("type");
             const auto type = dataTypeNamed(word);
             if (!type) {
-                engine::Log::error("TavoAnalysisManager: " + at + ".type '" + word +
+                engine::Log::error("TavoAnalysisManager: " + record.path("type") + " '" + word +
                                    "' is none of NUMBER, STRING, BOOLEAN, JSON; entry skipped");
                 continue;
             }
             entry.type = *type;
-            const std::string def = at + ".default";
             switch (entry.type) {
-            case RemoteConfigData::DataType::NUMBER: entry.DefaultValue_Number = static_cast<int>(settings.integer(def)); break;
-            case RemoteConfigData::DataType::STRING: entry.DefaultValue_String = settings.text(def); break;
-            case RemoteConfigData::DataType::BOOLEAN: entry.DefaultValue_Boolean = settings.flag(def); break;
-            case RemoteConfigData::DataType::JSON: entry.DefaultValue_Json = settings.text(def); break;
+            case RemoteConfigData::DataType::NUMBER:
+                entry.DefaultValue_Number = static_cast<int>(record.integer("default", kNumber));
+                break;
+            case RemoteConfigData::DataType::STRING: entry.DefaultValue_String = record.text("default"); break;
+            case RemoteConfigData::DataType::BOOLEAN: entry.DefaultValue_Boolean = record.flag("default"); break;
+            case RemoteConfigData::DataType::JSON: entry.DefaultValue_Json = record.text("default"); break;
             }
             out.push_back(std::move(entry));
         } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "monetisation/AdConstants.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/sdk/Sdks.hpp"
 #include "state/ControllerScript.hpp"

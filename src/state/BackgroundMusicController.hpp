@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/engine/Component.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/SoundClip.hpp"
 #include "platform/engine/SoundPlayer.hpp"
 #include "platform/engine/WeakHandle.hpp"

@@ -143,16 +143,16 @@ std::vector<int> GameConstants::parseCardList(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = text.find(',', start);
-        std::string_view piece = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
-        while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
-        if (!piece.empty()) {
+        std::string_view entry = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
+        while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
+        if (!entry.empty()) {
             int value = 0;
-            auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-            if (ec == std::errc() && end == piece.data() + piece.size()) {
+            auto [end, ec] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
+            if (ec == std::errc() && end == entry.data() + entry.size()) {
                 cards.push_back(value);
             } else {
-                engine::Log::warning("GameConstants.parseCardList: skipped '" + std::string(piece) + "', not a card number");
+                engine::Log::warning("GameConstants.parseCardList: skipped '" + std::string(entry) + "', not a card number");
             }
         }
         if (comma == std::string_view::npos) break;

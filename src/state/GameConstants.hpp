@@ -108,7 +108,7 @@ public:
     static int getComboRange2();
     static void SaveComboRange2(int value);  // saves
     // The list form of "ClaimedCards" and "RemainingCards": numbers joined by ",". An empty text is
-    // an empty list; pieces that are not numbers are skipped and logged.
+    // an empty list; entries that are not numbers are skipped and logged.
     static std::vector<int> parseCardList(std::string_view text);
     static std::string joinCardList(const std::vector<int>& cards);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace game {
@@ -20,6 +21,8 @@ engine::Routine SceneLoadingScript::LoadNewScene() {
         co_await engine::nextFrame();
     }
 }
+
+void SceneLoadingScript::remapHandles(engine::HandleRemap& r) { r(sliderBar); }
 
 void SceneLoadingScript::declareOperations(engine::Operations<SceneLoadingScript>& ops) {
     ops.add("LoadScene", &SceneLoadingScript::LoadScene);

@@ -2,7 +2,6 @@
 // SceneLoadingScript: loads the next scene of the build list in the background and fills a progress
 // bar while it loads. Bound to an event in a scene; nothing in the code calls it.
 #include "platform/engine/Component.hpp"
-#include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/ui/Slider.hpp"
 
@@ -15,7 +14,7 @@ public:
     void LoadScene();
     engine::Routine LoadNewScene();
 
-    void remapHandles(engine::HandleRemap& r) override { r(sliderBar); }
+    void remapHandles(engine::HandleRemap& r) override;
     static void declareOperations(engine::Operations<SceneLoadingScript>& ops);
 };
 

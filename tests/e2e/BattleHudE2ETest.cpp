@@ -38,22 +38,7 @@ public:
     int afterBattle = 0;
 };
 
-class BattleHudE2E : public ::testing::Test {
-protected:
-    void SetUp() override {
-        game::GameConstants::isfirstTime = true;
-        game::GameConstants::RoundCounter = -1;
-    }
-    void TearDown() override {
-        FightFramework::ResetFramework();
-        game::GameConstants::isfirstTime = true;
-        game::GameConstants::RoundCounter = -1;
-        game::GameConstants::ControlPad.reset();
-        game::GameConstants::ControlPadButtons.reset();
-    }
-};
-
-TEST_F(BattleHudE2E, AWholeMapFightComputerAgainstComputer) {
+TEST(BattleHudE2E, AWholeMapFightComputerAgainstComputer) {
     testing_support::TestGame game;
     game.game().start();
     game.engine().step();
@@ -134,7 +119,7 @@ TEST_F(BattleHudE2E, AWholeMapFightComputerAgainstComputer) {
     EXPECT_NE((b->winnerName + b->looserName).find(config.player2Character->characterName), std::string::npos);
 }
 
-TEST_F(BattleHudE2E, TheRepositoryScriptPlaysAMapFightToItsEnd) {
+TEST(BattleHudE2E, TheRepositoryScriptPlaysAMapFightToItsEnd) {
     const std::filesystem::path script = std::filesystem::path(DOJO_SOURCE_DIR) / "assets/scripts/map-fight.txt";
     std::ifstream in(script);
     ASSERT_TRUE(in) << script;

@@ -25,16 +25,7 @@ bool watchCountToTheEnd(testing_support::TestGame& game, std::string& last) {
     return false;
 }
 
-class BridgeFightE2E : public ::testing::Test {
-protected:
-    void SetUp() override { game::GameConstants::isfirstTime = true; }
-    void TearDown() override {
-        FightFramework::ResetFramework();
-        game::GameConstants::isfirstTime = true;
-    }
-};
-
-TEST_F(BridgeFightE2E, AReturningPlayerSetsUpAMapFightAndPressesTheFightButton) {
+TEST(BridgeFightE2E, AReturningPlayerSetsUpAMapFightAndPressesTheFightButton) {
     testing_support::TestGame game;
     game.game().start();
     game.engine().step();
@@ -76,7 +67,7 @@ TEST_F(BridgeFightE2E, AReturningPlayerSetsUpAMapFightAndPressesTheFightButton) 
     EXPECT_EQ(game.run("exists FightButton"), "false");
 }
 
-TEST_F(BridgeFightE2E, ANewPlayersTutorialFightStartsByItselfAfterTheCount) {
+TEST(BridgeFightE2E, ANewPlayersTutorialFightStartsByItselfAfterTheCount) {
     testing_support::TestGame game;
     game.startToMenu();
     EXPECT_EQ(game.run("get int FirstPlay"), "1");
@@ -97,7 +88,7 @@ TEST_F(BridgeFightE2E, ANewPlayersTutorialFightStartsByItselfAfterTheCount) {
     EXPECT_EQ(game.run("exists FightButton"), "false");
 }
 
-TEST_F(BridgeFightE2E, ANewPlayersOnboardingStageIsSavedBeforeAnythingElseCanLoseIt) {
+TEST(BridgeFightE2E, ANewPlayersOnboardingStageIsSavedBeforeAnythingElseCanLoseIt) {
     testing_support::TempDir data;
     const auto run = testing_support::runDojoScript("advance 3.2\nkill\nget int FirstPlay\nget int soundEnabled\n", data.str());
     EXPECT_EQ(run.exitCode, 0);

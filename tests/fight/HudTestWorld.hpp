@@ -1,7 +1,7 @@
 #pragma once
 // A game process with one battle HUD opened from its template and started, outside any match, so
-// its handlers can be fed fight events by hand. The run state the HUD reads and writes is put
-// back afterwards.
+// its handlers can be fed fight events by hand. The game puts back the run state the HUD reads and
+// writes when it ends.
 #include <memory>
 #include <string>
 
@@ -14,48 +14,6 @@
 #include "support/TestGame.hpp"
 
 namespace hud_test {
-
-class HudRunStateGuard {
-public:
-    HudRunStateGuard() : saved_(capture()) {}
-    ~HudRunStateGuard() {
-        using G = game::GameConstants;
-        G::RoundCounter = saved_.roundCounter;
-        G::KOMissionNo = saved_.mission;
-        G::reqNo = saved_.reqNo;
-        G::usedNo = saved_.usedNo;
-        G::KOcurrentTime = saved_.koTime;
-        G::PlayerLife = saved_.playerLife;
-        G::EnemyLife = saved_.enemyLife;
-        G::comboGet = saved_.comboGet;
-        G::challengeCompleted = saved_.challengeCompleted;
-        G::TagHandler = false;
-        G::playernumb = 0;
-        G::isTwoPlayersInCombo = false;
-        G::SwitchCheck = G::PlayerSwitch = G::EnemySwitch = false;
-        G::ControlPad.reset();
-        G::ControlPadButtons.reset();
-        game::DefaultBattleGUI::Share.reset();
-        game::DefaultBattleGUI::ControlPadPauseButton.reset();
-        fightkit::FightFramework::ResetFramework();
-    }
-    HudRunStateGuard(const HudRunStateGuard&) = delete;
-    HudRunStateGuard& operator=(const HudRunStateGuard&) = delete;
-
-private:
-    struct Saved {
-        int roundCounter, mission, reqNo, usedNo;
-        float koTime;
-        int playerLife, enemyLife;
-        bool comboGet, challengeCompleted;
-    };
-    static Saved capture() {
-        using G = game::GameConstants;
-        return {G::RoundCounter, G::KOMissionNo, G::reqNo,     G::usedNo,  G::KOcurrentTime,
-                G::PlayerLife,   G::EnemyLife,   G::comboGet, G::challengeCompleted};
-    }
-    Saved saved_;
-};
 
 class HudWorld {
 public:
@@ -100,7 +58,6 @@ public:
     fightkit::FighterDefinitionPtr p1, p2;
 
 private:
-    HudRunStateGuard guard_;
     testing_support::TestGame game_;
     engine::Handle<game::DefaultBattleGUI> hud_;
 };

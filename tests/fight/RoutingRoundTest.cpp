@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "FightTestWorld.hpp"
 #include "fight/GameRoundHooks.hpp"
 #include "platform/fightkit/FightDataLoader.hpp"
 #include "platform/fightkit/FightMatchRunner.hpp"
+#include "state/GameConstants.hpp"
+#include "support/GameStatics.hpp"
 #include "support/TestEngine.hpp"
 
 namespace {
@@ -62,7 +63,7 @@ protected:
     bool fightStarted() { return fight().state().fightStarted; }
 
     std::unique_ptr<engine::Engine> engine = testing_support::makeEngine();
-    fight_test::RunStateGuard guard;
+    testing_support::FreshGameStatics fresh;
     fightkit::FightData data;
     fightkit::FightHooks hooks;
     Recorder events;

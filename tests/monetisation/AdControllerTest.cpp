@@ -326,7 +326,7 @@ TEST(AdBanner, FailedLoadsRetryWithBackOffUntilOneSucceeds) {
     EXPECT_FALSE(controller->canDestoryBanner);
 }
 
-// ---------------------------------------------------------------- absent pieces
+// ---------------------------------------------------------------- absent controller
 
 TEST(AdAbsent, CallersGoOnWithoutAnAdController) {
     World w;

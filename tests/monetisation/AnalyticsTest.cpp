@@ -332,7 +332,7 @@ TEST(AnalyticsLiveOps, LevelAndTutorialEventsCarryTheirTexts) {
     EXPECT_EQ(events[1]["params"], (nlohmann::ordered_json{{"MenuName", "GamePlay"}, {"ButtonTriggered", "_1P1Button1"}}));
 }
 
-// ---------------------------------------------------------------- absent pieces
+// ---------------------------------------------------------------- absent services
 
 TEST(AnalyticsAbsent, EveryFrontIsSafeWithoutTheServices) {
     World w(monetisation_test::baseSettings(), /*withSdks=*/false);

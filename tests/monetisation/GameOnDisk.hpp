@@ -1,8 +1,7 @@
 #pragma once
 // One game process in the test on a data folder that outlives it, so a test can quit it (the store
 // flushes, as on a restart) or just drop it (nothing is flushed, as on a kill) and open the next
-// process on the same data. Every static of the reward and purchase layer starts fresh, as it does
-// in a new process.
+// process on the same data. Every static starts fresh, as app::Game makes it in a new process.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,29 +18,14 @@
 
 namespace monetisation_test {
 
-inline void freshRewardStatics() {
-    freshStatics();
-    game::PluginCallBacksManager::reward = {};
-    game::Purchaser::Instance.reset();
-    game::PopUpDialog::Share.reset();
-    game::RewardLoadingMenuListiner::share.reset();
-    game::GameConstants::koMode = false;
-    game::GameConstants::multiPlayerMode = false;
-    game::GameConstants::arcadeMode = false;
-    game::GameConstants::Totalwins = 0;
-}
-
 class GameOnDisk {
 public:
     explicit GameOnDisk(const std::filesystem::path& dataDir) {
-        freshRewardStatics();
         app::GameOptions options;
         options.dataDir = dataDir.string();
         game_ = std::make_unique<app::Game>(options);
         driver_ = std::make_unique<app::Driver>(game_->engine());
     }
-    // Dropping the process flushes nothing: that is a kill.
-    ~GameOnDisk() { freshRewardStatics(); }
 
     engine::Engine& engine() { return game_->engine(); }
     sdk::Sdks& sdks() { return game_->sdks(); }

@@ -1,7 +1,7 @@
 #pragma once
 // A game process in small for the ad and analytics tests: an engine with fast SDK timings and the
 // ad identifiers in its settings, the SDK stand-ins, the ad controller's outcome events counted,
-// and every published static of this layer fresh, as at the start of a run.
+// and every static of the game fresh, as at the start of a run.
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,7 +21,9 @@
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Subscription.hpp"
+#include "platform/sdk/CallRecorder.hpp"
 #include "platform/sdk/Sdks.hpp"
+#include "support/GameStatics.hpp"
 #include "support/TestEngine.hpp"
 
 namespace monetisation_test {
@@ -50,24 +52,6 @@ inline nlohmann::json baseSettings() {
     })");
 }
 
-// Every static of the ad and analytics layer back to how a run starts.
-inline void freshStatics() {
-    game::AdController::instance.reset();
-    for (auto* event : {&game::AdController::gaveRewardMethod, &game::AdController::cancelRewardedAdMethod,
-                        &game::AdController::noRewardedVideoMethod})
-        event->clear();
-    game::AdController::updateGameSoundMethod.clear();
-    game::AdController::onRemoteConfigSuccess.clear();
-    game::AdConstants::resetRunFlags();
-    game::AdNetworkRoutes::published.reset();
-    game::BannerBackgroundSize::Share.reset();
-    game::TavoAnalysisManager::Instance.reset();
-    game::LiveOpsAnalyticsManager::instance.reset();
-    game::AnalyticsManager::instance.reset();
-    game::AnalyticsManager::sentFirstFlowKeys.clear();
-    game::AnalyticsManager::lastFirstFlowAttempt.clear();
-}
-
 // How the rewarded requests of a test ended.
 struct Outcomes {
     int gave = 0;
@@ -83,7 +67,7 @@ inline std::ostream& operator<<(std::ostream& out, const Outcomes& o) {
 class World {
 public:
     explicit World(const nlohmann::json& settings = baseSettings(), bool withSdks = true) {
-        freshStatics();
+        testing_support::resetGameStatics();
         engine_ = testing_support::makeEngine(settings.dump());
         if (withSdks) {
             sdks_ = std::make_unique<sdk::Sdks>(*engine_, sdk::SdkPaths{});
@@ -97,7 +81,7 @@ public:
     }
     ~World() {
         sdks_.reset();
-        freshStatics();
+        testing_support::resetGameStatics();
     }
 
     engine::Engine& eng() { return *engine_; }

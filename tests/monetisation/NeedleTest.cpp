@@ -17,7 +17,6 @@ using monetisation_test::World;
 
 struct NeedleWorld {
     NeedleWorld() {
-        monetisation_test::freshRewardStatics();
         game::registerMonetisationTemplates(w.eng());
     }
     // Makes the needle; `setup` changes it before its first frame.

@@ -19,13 +19,7 @@ namespace {
 using game::PopUpDialog;
 using monetisation_test::World;
 
-struct Fresh {
-    Fresh() { monetisation_test::freshRewardStatics(); }
-    ~Fresh() { monetisation_test::freshRewardStatics(); }
-};
-
 TEST(NoticePopUp, EachNoticeGoesAfterItsOwnTimeAndTheLastOneIsShared) {
-    Fresh fresh;
     World w(monetisation_test::baseSettings(), false);
     game::registerMonetisationTemplates(w.eng());
 
@@ -45,7 +39,6 @@ TEST(NoticePopUp, EachNoticeGoesAfterItsOwnTimeAndTheLastOneIsShared) {
 }
 
 TEST(NoticePopUp, ANoticeOverAFrozenGameWaitsForTheGameToRunAgain) {
-    Fresh fresh;
     World w(monetisation_test::baseSettings(), false);
     game::registerMonetisationTemplates(w.eng());
     w.eng().clock().setTimeScale(0);
@@ -68,7 +61,6 @@ class NoticeRateUs : public ::testing::TestWithParam<RateCase> {};
 
 TEST_P(NoticeRateUs, EachButtonClosesTheMenuAndOnlyARateThatReachedTheStoreCounts) {
     const RateCase& c = GetParam();
-    Fresh fresh;
     auto settings = monetisation_test::baseSettings();
     if (c.withLink) settings["links"]["rateUs"] = "https://store.example/dojo";
     World w(settings, false);

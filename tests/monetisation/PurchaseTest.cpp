@@ -114,7 +114,6 @@ TEST(PurchaseFlow, ADeliveryThatMatchesNoRequestIsLoggedAndLeftUnconfirmed) {
 }
 
 TEST(PurchaseFlow, TheOverlayTimesOutAndALateAnswerStillGrants) {
-    monetisation_test::freshRewardStatics();
     auto settings = monetisation_test::baseSettings();
     settings["sdk"]["timing"]["purchaseSeconds"] = 45.0;
     settings["sdk"]["store"]["catalogue"] = {{{"id", "inapp.100Coins"}, {"price", "0.99"}, {"currency", "USD"}}};
@@ -132,7 +131,6 @@ TEST(PurchaseFlow, TheOverlayTimesOutAndALateAnswerStillGrants) {
     w.eng().advance(15.0);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(w.sdks().store().pendingPurchases().empty());
-    monetisation_test::freshRewardStatics();
 }
 
 // ---------------------------------------------------------------- restarts and kills
@@ -206,7 +204,6 @@ TEST(PurchaseRestart, RemoveAdsStoresTheAdsSwitchOffAndItSurvivesARestart) {
 
 struct PurchaseShop {
     PurchaseShop() {
-        monetisation_test::freshRewardStatics();
         auto settings = monetisation_test::baseSettings();
         settings["sdk"]["store"]["catalogue"] = {
             {{"id", "inapp.100Coins"}, {"price", "4.99"}, {"currency", "EUR"}},
@@ -218,7 +215,6 @@ struct PurchaseShop {
     }
     ~PurchaseShop() {
         w.reset();
-        monetisation_test::freshRewardStatics();
     }
     std::unique_ptr<World> w;
     engine::Handle<Purchaser> purchaser;

@@ -18,14 +18,7 @@ using game::RewardLoadingMenuListiner;
 using monetisation_test::Outcomes;
 using monetisation_test::World;
 
-// Every static back to the start of a run before the world is made and after it is gone.
-struct Fresh {
-    Fresh() { monetisation_test::freshRewardStatics(); }
-    ~Fresh() { monetisation_test::freshRewardStatics(); }
-};
-
 struct OverlayWorld {
-    Fresh fresh;
     World w;
     engine::Handle<engine::Object> overlay;
 

@@ -30,7 +30,6 @@ class RewardRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(RewardRules, StoresItsChangeAndSavesIt) {
     const RuleCase& c = GetParam();
-    monetisation_test::freshRewardStatics();
     monetisation_test::World w(monetisation_test::baseSettings(), false);
     for (const auto& [key, value] : c.before) w.store().setInt(key, value);
     w.store().flush();
@@ -40,7 +39,6 @@ TEST_P(RewardRules, StoresItsChangeAndSavesIt) {
 
     for (const auto& [key, value] : c.after) EXPECT_EQ(w.store().getInt(key, -1), value) << key;
     EXPECT_EQ(w.store().pendingWrites(), 0u) << "saved before the reward returned";
-    monetisation_test::freshRewardStatics();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RewardRulesModeAlert, TheUnlockingAdClearsOnlyItsOwnModeFlag) {
-    monetisation_test::freshRewardStatics();
     monetisation_test::World w(monetisation_test::baseSettings(), false);
     game::GameConstants::multiPlayerMode = true;
     game::GameConstants::arcadeMode = true;
@@ -101,7 +98,6 @@ TEST(RewardRulesModeAlert, TheUnlockingAdClearsOnlyItsOwnModeFlag) {
     PluginCallBacksManager::UnlockModeMultiPlayer();
     EXPECT_FALSE(game::GameConstants::multiPlayerMode);
     EXPECT_TRUE(game::GameConstants::arcadeMode);
-    monetisation_test::freshRewardStatics();
 }
 
 } // namespace

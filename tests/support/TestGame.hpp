@@ -6,6 +6,7 @@
 
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
+#include "platform/engine/Engine.hpp"
 #include "support/TempDir.hpp"
 
 namespace testing_support {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Assets.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"
 

@@ -9,18 +9,19 @@ namespace engine {
 
 Device::Device(Engine& engine) : EngineSystem(engine) {
     const Settings& s = engine.settings();
-    screenSize_ = {static_cast<float>(s.numberOr("device.screenWidth", screenSize_.x)),
-                   static_cast<float>(s.numberOr("device.screenHeight", screenSize_.y))};
-    dpi_ = static_cast<float>(s.numberOr("device.dpi", dpi_));
-    memoryMb_ = static_cast<int>(s.integerOr("device.systemMemoryMb", memoryMb_));
+    // Bounds a phone could have, so the float and int fields below hold every accepted value.
+    constexpr SettingsRange<double> kPixels{1, 100000};
+    screenSize_ = {static_cast<float>(s.numberOr("device.screenWidth", screenSize_.x, kPixels)),
+                   static_cast<float>(s.numberOr("device.screenHeight", screenSize_.y, kPixels))};
+    dpi_ = static_cast<float>(s.numberOr("device.dpi", dpi_, {1, 10000}));
+    memoryMb_ = static_cast<int>(s.integerOr("device.systemMemoryMb", memoryMb_, {1, 1 << 24}));
     platform_ = s.textOr("device.platform", platform_);
     productName_ = s.textOr("device.productName", productName_);
     deviceModel_ = s.textOr("device.model", deviceModel_);
     culture_ = Culture::named(s.textOr("device.culture", "en-US"));
     if (!s.flagOr("device.online", true)) reachability_ = Reachability::NotReachable;
     if (s.has("device.installedPackages"))
-        for (const auto& id : s.node("device.installedPackages"))
-            if (id.is_string()) installed_.insert(id.get<std::string>());
+        for (const auto& id : s.texts("device.installedPackages")) installed_.insert(id);
 }
 
 Device& Device::current() { return Engine::current().system<Device>(); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
@@ -22,7 +23,8 @@ Engine::Engine(std::unique_ptr<KeyValueStore> store, std::unique_ptr<Settings> s
       random_(seed) {
     if (current_) throw std::logic_error("only one engine may run in a process at a time");
     current_ = this;
-    setFramesPerSecond(static_cast<double>(settings_->numberOr("game.framesPerSecond", 60)));
+    // Past a thousand frames a second, advancing virtual time would spin on frames no one sees.
+    setFramesPerSecond(settings_->numberOr("game.framesPerSecond", 60, {1, 1000}));
 }
 
 Engine::~Engine() {

@@ -18,7 +18,6 @@
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/EngineSystem.hpp"
-#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Random.hpp"

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.hpp"
 
+
 namespace engine {
 
 Input& Input::current() { return Engine::current().system<Input>(); }

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Settings.hpp"
 
@@ -26,7 +27,8 @@ NetworkProbe::NetworkProbe(Engine& engine) : EngineSystem(engine) {
     std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     const Settings& s = engine.settings();
     address_ = s.textOr("probe.address", "");
-    setTimeoutSeconds(s.numberOr("probe.timeoutSeconds", 10.0));
+    // The time-out becomes whole milliseconds for the transfer; ten minutes is more than any probe needs.
+    setTimeoutSeconds(s.numberOr("probe.timeoutSeconds", 10.0, {0.001, 600.0}));
 }
 
 NetworkProbe::~NetworkProbe() {

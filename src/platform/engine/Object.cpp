@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include "platform/engine/Assets.hpp"
 #include "platform/engine/ClipPlayer.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"

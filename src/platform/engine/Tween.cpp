@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/MathUtil.hpp"
 #include "platform/engine/Object.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 
 namespace fightkit {
 

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Sounds.hpp"
 #include "platform/fightkit/FightDataLoader.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/TouchPad.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightMatch.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // Where the game changes the round flow: the decision at a round's end, the new round, the reset
 // of a fighter, the round announcement and fight start, the time-over decision and the match end.
-// Players are numbered 1 and 2; `player` is always the side the Part of the flow runs on.
+// Players are numbered 1 and 2; `player` is always the side the hook runs for.
 namespace fightkit {
 
 class FightSimulation;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace fightkit {

@@ -4,17 +4,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "platform/sdk/CallRecorder.hpp"
 #include "platform/sdk/PushMessaging.hpp"
 #include "platform/sdk/RemoteConfig.hpp"
 
 namespace sdk {
 
+class CallRecorder;
 class SdkContext;
 
 using ParamValue = std::variant<std::string, std::int64_t, double>;
@@ -31,6 +32,7 @@ enum class DependencyStatus { Available, Missing };
 class AnalyticsSuite {
 public:
     AnalyticsSuite(SdkContext& context, std::filesystem::path callLog, std::filesystem::path remoteValuesFile);
+    ~AnalyticsSuite();
 
     void setDependenciesAvailable(bool available) { dependenciesAvailable_ = available; }
 
@@ -46,13 +48,13 @@ public:
     // Recorded whether or not the suite is ready: the game decides what it sends when.
     void logEvent(const std::string& name, const std::vector<EventParam>& params = {});
 
-    const CallRecorder& recorder() const { return recorder_; }
+    const CallRecorder& recorder() const { return *recorder_; }
     RemoteConfig& remoteConfig() { return remoteConfig_; }
     PushMessaging& push() { return push_; }
 
 private:
     SdkContext& context_;
-    CallRecorder recorder_;
+    std::unique_ptr<CallRecorder> recorder_;  // behind a pointer: its JSON stays out of this header
     RemoteConfig remoteConfig_;
     PushMessaging push_;
     bool dependenciesAvailable_;

@@ -1,6 +1,8 @@
 #include "platform/sdk/Attribution.hpp"
 
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/sdk/CallRecorder.hpp"
 #include "platform/engine/Settings.hpp"
 #include "platform/sdk/SdkContext.hpp"
 
@@ -17,7 +19,7 @@ nlohmann::ordered_json toJson(const TextParams& params) {
 } // namespace
 
 Attribution::Attribution(SdkContext& context, std::filesystem::path callLog)
-    : context_(context), recorder_("attribution", std::move(callLog)) {
+    : context_(context), recorder_(std::make_unique<CallRecorder>("attribution", std::move(callLog))) {
     try {
         configured_ = !context.engine().settings().textOr("attribution.appToken", "").empty();
     } catch (const std::exception& e) {
@@ -26,8 +28,10 @@ Attribution::Attribution(SdkContext& context, std::filesystem::path callLog)
     if (!configured_) engine::Log::warning("attribution: no app token in the settings; reports are not delivered");
 }
 
+Attribution::~Attribution() = default;
+
 void Attribution::trackAdRevenue(const AdRevenueReport& r) {
-    recorder_.record("adRevenue",
+    recorder_->record("adRevenue",
                      {{"monetisingNetwork", r.monetisingNetwork},
                       {"mediationNetwork", r.mediationNetwork},
                       {"currency", r.currency},
@@ -38,7 +42,7 @@ void Attribution::trackAdRevenue(const AdRevenueReport& r) {
 }
 
 void Attribution::verifyAndTrackPurchase(const PurchaseReport& r, std::function<void(VerificationResult)> answer) {
-    recorder_.record("purchase",
+    recorder_->record("purchase",
                      {{"productId", r.productId},
                       {"price", r.price},
                       {"currency", r.currency},

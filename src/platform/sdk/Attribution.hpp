@@ -4,14 +4,15 @@
 // with its arguments, and one made without a token is recorded as not delivered.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/sdk/CallRecorder.hpp"
 
 namespace sdk {
 
+class CallRecorder;
 class SdkContext;
 
 using TextParams = std::vector<std::pair<std::string, std::string>>;
@@ -37,17 +38,18 @@ enum class VerificationResult { Passed, Failed, Unknown };
 class Attribution {
 public:
     Attribution(SdkContext& context, std::filesystem::path callLog);
+    ~Attribution();
 
     void trackAdRevenue(const AdRevenueReport& report);
     // The service checks the purchase and answers later; nothing needs to listen.
     void verifyAndTrackPurchase(const PurchaseReport& report, std::function<void(VerificationResult)> answer = {});
 
     bool isConfigured() const { return configured_; }
-    const CallRecorder& recorder() const { return recorder_; }
+    const CallRecorder& recorder() const { return *recorder_; }
 
 private:
     SdkContext& context_;
-    CallRecorder recorder_;
+    std::unique_ptr<CallRecorder> recorder_;  // behind a pointer: its JSON stays out of this header
     bool configured_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Log.hpp"
 #include "platform/sdk/SdkContext.hpp"
 

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/sdk/CallRecorder.hpp"
 #include "platform/engine/Settings.hpp"
 #include "platform/sdk/SdkContext.hpp"
 
@@ -16,10 +18,12 @@ constexpr std::array<const char*, 3> kProgressNames{"start", "complete", "fail"}
 } // namespace
 
 LiveOpsAnalytics::LiveOpsAnalytics(SdkContext& context, std::filesystem::path callLog, std::string platform)
-    : context_(context), recorder_("live-ops", std::move(callLog)), platform_(std::move(platform)) {}
+    : context_(context), recorder_(std::make_unique<CallRecorder>("live-ops", std::move(callLog))), platform_(std::move(platform)) {}
+
+LiveOpsAnalytics::~LiveOpsAnalytics() = default;
 
 void LiveOpsAnalytics::initialise() {
-    recorder_.record("initialise", {{"platform", platform_}}, context_.now());
+    recorder_->record("initialise", {{"platform", platform_}}, context_.now());
     if (state_ != State::Stopped) {
         engine::Log::debug("live-ops: initialise asked again; ignored");
         return;
@@ -49,7 +53,7 @@ void LiveOpsAnalytics::send(std::string call, nlohmann::ordered_json args) {
     const bool dropped = !isInitialised();
     if (dropped) engine::Log::warning("live-ops: " + call + " before the service started; dropped");
     args["dropped"] = dropped;
-    recorder_.record(std::move(call), std::move(args), context_.now());
+    recorder_->record(std::move(call), std::move(args), context_.now());
 }
 
 void LiveOpsAnalytics::customEvent(const std::string& name) {
@@ -86,7 +90,7 @@ void LiveOpsAnalytics::progressionEvent(LiveOpsProgress progress, int level, con
 }
 
 void LiveOpsAnalytics::setApplicationPaused(bool paused) {
-    recorder_.record("applicationPaused", {{"paused", paused}}, context_.now());
+    recorder_->record("applicationPaused", {{"paused", paused}}, context_.now());
 }
 
 } // namespace sdk

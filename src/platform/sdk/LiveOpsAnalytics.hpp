@@ -3,11 +3,12 @@
 // platform), then takes custom, purchase, ad and progression events. Every call is recorded;
 // events sent before the start are recorded as dropped, which is what the service does with them.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/sdk/CallRecorder.hpp"
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Settings;
@@ -15,6 +16,7 @@ class Settings;
 
 namespace sdk {
 
+class CallRecorder;
 class SdkContext;
 
 enum class LiveOpsAdKind { RewardedVideo, Interstitial, Banner, AppOpen };
@@ -26,6 +28,7 @@ class LiveOpsAnalytics {
 public:
     // platform names the settings record: liveOps.<platform>.gameId and .gameKey.
     LiveOpsAnalytics(SdkContext& context, std::filesystem::path callLog, std::string platform = "android");
+    ~LiveOpsAnalytics();
 
     // Asynchronous; a record without a game id or key fails the start (logged, the key never).
     void initialise();
@@ -40,7 +43,7 @@ public:
     void progressionEvent(LiveOpsProgress progress, int level, const std::string& episode = "Levels");
     void setApplicationPaused(bool paused);
 
-    const CallRecorder& recorder() const { return recorder_; }
+    const CallRecorder& recorder() const { return *recorder_; }
 
 private:
     enum class State { Stopped, Starting, Started };
@@ -48,7 +51,7 @@ private:
     void send(std::string call, nlohmann::ordered_json args);
 
     SdkContext& context_;
-    CallRecorder recorder_;
+    std::unique_ptr<CallRecorder> recorder_;  // behind a pointer: its JSON stays out of this header
     std::string platform_;
     State state_ = State::Stopped;
 };

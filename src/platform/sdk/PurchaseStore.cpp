@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/sdk/SdkContext.hpp"
 

@@ -1,11 +1,16 @@
 #include "platform/sdk/SdkContext.hpp"
 
+#include "platform/engine/Engine.hpp"
+
+
 namespace sdk {
 
 SdkContext::SdkContext(engine::Engine& engine, SdkSettings settings)
     : engine_(engine), settings_(std::move(settings)) {}
 
 SdkContext::~SdkContext() = default;
+
+double SdkContext::now() const { return engine_.clock().preciseUnscaledTime(); }
 
 void SdkContext::post(std::string name, std::function<void()> task, double unscaledDelay) {
     std::weak_ptr<int> alive = alive_;

@@ -7,8 +7,12 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/sdk/SdkSettings.hpp"
+
+namespace engine {
+class Engine;
+}
 
 namespace sdk {
 
@@ -24,7 +28,7 @@ public:
     const SdkSettings& settings() const { return settings_; }
     const SdkTimings& timing() const { return settings_.timing; }
     // Unscaled seconds since the engine started: the SDKs' own clock.
-    double now() const { return engine_.clock().preciseUnscaledTime(); }
+    double now() const;
 
     // Runs the task on a later frame once the unscaled delay has passed, unless the stand-ins are gone.
     void post(std::string name, std::function<void()> task, double unscaledDelay = 0);

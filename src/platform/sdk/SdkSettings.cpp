@@ -9,26 +9,27 @@ namespace sdk {
 
 namespace {
 
-[[noreturn]] void bad(const engine::Settings& settings, const std::string& path, const std::string& problem) {
-    throw engine::SettingsError(settings.source().string() + ": field '" + path + "' " + problem);
-}
+// The stand-ins' waits: a day is far beyond any the game sits through.
+constexpr engine::SettingsRange<double> kSeconds{0.0, 86400.0};
+// Revenue of one impression, in dollars or in micros of the network's currency.
+constexpr engine::SettingsRange<double> kUsd{0.0, 1000.0};
+constexpr engine::SettingsRange<std::int64_t> kMicros{0, 1'000'000'000};
+// Fetches the remote-config service lets through in one window; kept to an int.
+constexpr engine::SettingsRange<std::int64_t> kFetchLimit{1, 1000};
+// Remote-config cache lifetimes and throttling windows: up to a year.
+constexpr engine::SettingsRange<double> kLongSeconds{0.0, 366.0 * 86400.0};
 
 template <class E>
 E readWord(const engine::Settings& s, const std::string& path, E fallback, std::optional<E> (*parse)(std::string_view),
            std::string_view (*word)(E), const std::string& words) {
     const std::string text = s.textOr(path, std::string(word(fallback)));
     const auto value = parse(text);
-    if (!value) bad(s, path, "must be one of " + words + ", not '" + text + "'");
+    if (!value) s.reject(path, "must be one of " + words + ", not '" + text + "'");
     return *value;
 }
 
 std::vector<std::string> readTextList(const engine::Settings& s, const std::string& path) {
-    std::vector<std::string> out;
-    if (!s.has(path)) return out;
-    const auto& node = s.node(path);
-    if (!node.is_array()) bad(s, path, "must be a list of texts");
-    for (std::size_t i = 0; i < node.size(); ++i) out.push_back(s.text(path + "." + std::to_string(i)));
-    return out;
+    return s.has(path) ? s.texts(path) : std::vector<std::string>{};
 }
 
 void readScript(const engine::Settings& s, SdkScript& script) {
@@ -39,7 +40,7 @@ void readScript(const engine::Settings& s, SdkScript& script) {
                                               consentOutcomeWords());
     const std::string failure = s.textOr("sdk.script.purchaseFailure", std::string(reasonName(script.purchaseFailure)));
     const auto reason = parsePurchaseFailureReason(failure);
-    if (!reason) bad(s, "sdk.script.purchaseFailure", "names no purchase failure reason: '" + failure + "'");
+    if (!reason) s.reject("sdk.script.purchaseFailure", "names no purchase failure reason: '" + failure + "'");
     script.purchaseFailure = *reason;
 
     static constexpr std::array<std::pair<const char*, bool SdkScript::*>, 6> kSwitches{{
@@ -69,31 +70,27 @@ void readTimings(const engine::Settings& s, SdkTimings& timing) {
         {"sdk.timing.reviewSeconds", &SdkTimings::reviewSeconds},
         {"sdk.timing.tokenSeconds", &SdkTimings::tokenSeconds},
     }};
-    for (const auto& [path, member] : kTimes) {
-        const double value = s.numberOr(path, timing.*member);
-        if (value < 0) bad(s, path, "must not be negative");
-        timing.*member = value;
-    }
+    for (const auto& [path, member] : kTimes) timing.*member = s.numberOr(path, timing.*member, kSeconds);
     // A reward that came after the close would make every fill a close without reward.
     if (timing.rewardAfterSeconds > timing.fullScreenSeconds)
-        bad(s, "sdk.timing.rewardAfterSeconds", "must not be longer than sdk.timing.fullScreenSeconds");
+        s.reject("sdk.timing.rewardAfterSeconds", "must not be longer than sdk.timing.fullScreenSeconds");
 }
 
 void readRevenue(const engine::Settings& s, SdkRevenue& revenue) {
-    static constexpr std::array<std::pair<const char*, double SdkRevenue::*>, 3> kUsd{{
+    static constexpr std::array<std::pair<const char*, double SdkRevenue::*>, 3> kUsdFields{{
         {"sdk.revenue.mediationUsd.interstitial", &SdkRevenue::mediationInterstitialUsd},
         {"sdk.revenue.mediationUsd.rewarded", &SdkRevenue::mediationRewardedUsd},
         {"sdk.revenue.mediationUsd.banner", &SdkRevenue::mediationBannerUsd},
     }};
-    static constexpr std::array<std::pair<const char*, std::int64_t SdkRevenue::*>, 5> kMicros{{
+    static constexpr std::array<std::pair<const char*, std::int64_t SdkRevenue::*>, 5> kMicrosFields{{
         {"sdk.revenue.networkMicros.static", &SdkRevenue::networkStaticMicros},
         {"sdk.revenue.networkMicros.interstitial", &SdkRevenue::networkInterstitialMicros},
         {"sdk.revenue.networkMicros.rewarded", &SdkRevenue::networkRewardedMicros},
         {"sdk.revenue.networkMicros.appOpen", &SdkRevenue::networkAppOpenMicros},
         {"sdk.revenue.networkMicros.banner", &SdkRevenue::networkBannerMicros},
     }};
-    for (const auto& [path, member] : kUsd) revenue.*member = s.numberOr(path, revenue.*member);
-    for (const auto& [path, member] : kMicros) revenue.*member = s.integerOr(path, revenue.*member);
+    for (const auto& [path, member] : kUsdFields) revenue.*member = s.numberOr(path, revenue.*member, kUsd);
+    for (const auto& [path, member] : kMicrosFields) revenue.*member = s.integerOr(path, revenue.*member, kMicros);
     revenue.networkCurrency = s.textOr("sdk.revenue.networkCurrency", revenue.networkCurrency);
 }
 
@@ -101,18 +98,16 @@ std::vector<StoreCatalogueEntry> readCatalogue(const engine::Settings& s) {
     const std::string path = "sdk.store.catalogue";
     std::vector<StoreCatalogueEntry> out;
     if (!s.has(path)) return out;
-    if (!s.node(path).is_array()) bad(s, path, "must be a list of products");
-    for (std::size_t i = 0; i < s.node(path).size(); ++i) {
-        const std::string at = path + "." + std::to_string(i);
+    for (const engine::Settings& product : s.objects(path)) {
         StoreCatalogueEntry entry;
-        entry.id = s.text(at + ".id");
-        entry.priceText = s.text(at + ".price");
+        entry.id = product.text("id");
+        entry.priceText = product.text("price");
         const auto micros = parsePriceMicros(entry.priceText);
-        if (!micros) bad(s, at + ".price", "must be a plain decimal price such as 0.99, not '" + entry.priceText + "'");
+        if (!micros) product.reject("price", "must be a plain decimal price such as 0.99, not '" + entry.priceText + "'");
         entry.priceMicros = *micros;
-        entry.currency = s.text(at + ".currency");
-        entry.title = s.textOr(at + ".title", entry.id);
-        entry.available = s.flagOr(at + ".available", true);
+        entry.currency = product.text("currency");
+        entry.title = product.textOr("title", entry.id);
+        entry.available = product.flagOr("available", true);
         out.push_back(std::move(entry));
     }
     return out;
@@ -134,10 +129,10 @@ SdkSettings SdkSettings::read(const engine::Settings& s) {
     out.deviceHashedId = s.textOr("sdk.device.hashedId", "");
     out.remoteValuesFile = s.textOr("sdk.remoteConfig.valuesFile", "");
     out.remoteMinimumFetchIntervalSeconds =
-        s.numberOr("sdk.remoteConfig.minimumFetchIntervalSeconds", out.remoteMinimumFetchIntervalSeconds);
-    out.remoteFetchLimit = static_cast<int>(s.integerOr("sdk.remoteConfig.fetchLimit", out.remoteFetchLimit));
-    out.remoteFetchWindowSeconds = s.numberOr("sdk.remoteConfig.fetchWindowSeconds", out.remoteFetchWindowSeconds);
-    if (out.remoteFetchLimit < 1) bad(s, "sdk.remoteConfig.fetchLimit", "must be at least 1");
+        s.numberOr("sdk.remoteConfig.minimumFetchIntervalSeconds", out.remoteMinimumFetchIntervalSeconds, kLongSeconds);
+    out.remoteFetchLimit = static_cast<int>(s.integerOr("sdk.remoteConfig.fetchLimit", out.remoteFetchLimit, kFetchLimit));
+    out.remoteFetchWindowSeconds =
+        s.numberOr("sdk.remoteConfig.fetchWindowSeconds", out.remoteFetchWindowSeconds, kLongSeconds);
     out.storeCatalogue = readCatalogue(s);
     return out;
 }

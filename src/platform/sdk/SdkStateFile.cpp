@@ -4,6 +4,8 @@
 #include <iterator>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Log.hpp"
 
 namespace sdk {

@@ -1,6 +1,5 @@
 #include "platform/window/FrameRenderer.hpp"
 
-#include "platform/engine/Engine.hpp"
 #include "platform/engine/ui/Canvas.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 

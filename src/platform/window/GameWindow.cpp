@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/window/FontBook.hpp"
 #include "platform/window/FrameRenderer.hpp"

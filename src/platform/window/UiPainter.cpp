@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Engine.hpp"
 #include "platform/engine/ui/AlphaGroup.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Image.hpp"

@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/ui/AlphaGroup.hpp"
 #include "platform/engine/ui/Canvas.hpp"

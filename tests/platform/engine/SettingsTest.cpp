@@ -7,7 +7,9 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 namespace fs = std::filesystem;
@@ -20,10 +22,18 @@ const char* const kText = R"({
   "game": {"framesPerSecond": 60, "title": "Dojo", "debug": false},
   "probe": {"address": "http://127.0.0.1:9/generate_204", "timeoutSeconds": 2.5},
   "ads": {"mediation": {"appKey": "abc123", "enabled": true, "retries": -3}},
-  "roster": [{"name": "Ken"}, {"name": "Ryo", "level": 7}],
+  "roster": [{"name": "Ken"}, {"name": "Ryo", "level": 7, "moves": {"kick": {"damage": 12}}}],
+  "packages": ["com.a", "com.b"],
+  "weights": [0.5, 2, 1e3],
+  "mixed": ["com.a", 3, {"name": "x"}],
   "empty": "",
+  "emptyList": [],
   "nothing": null
 })";
+
+// Wide enough for every number of kText: the tests of ranges use their own.
+constexpr engine::SettingsRange<std::int64_t> kAnyInteger{-1'000'000, 1'000'000};
+constexpr engine::SettingsRange<double> kAnyNumber{-1e6, 1e6};
 
 // Runs the call and returns the SettingsError's message; fails the test when nothing is thrown.
 std::string errorOf(const std::function<void()>& call) {
@@ -50,6 +60,8 @@ TEST(SettingsTest, ReadsFieldsByDottedPath) {
         {"ads.mediation.retries", std::int64_t{-3}},
         {"roster.1.name", std::string("Ryo")},
         {"roster.1.level", std::int64_t{7}},
+        {"roster.1.moves.kick.damage", std::int64_t{12}},
+        {"packages.1", std::string("com.b")},
         {"empty", std::string()},
     };
     for (const auto& [path, expected] : cases) {
@@ -60,22 +72,57 @@ TEST(SettingsTest, ReadsFieldsByDottedPath) {
             EXPECT_EQ(settings.textOr(path, "fallback"), *text);
         }
         if (const auto* integer = std::get_if<std::int64_t>(&expected)) {
-            EXPECT_EQ(settings.integer(path), *integer);
-            EXPECT_EQ(settings.integerOr(path, 99), *integer);
-            EXPECT_EQ(settings.number(path), static_cast<double>(*integer)); // integers are numbers too
+            EXPECT_EQ(settings.integer(path, kAnyInteger), *integer);
+            EXPECT_EQ(settings.integerOr(path, 99, kAnyInteger), *integer);
+            EXPECT_EQ(settings.number(path, kAnyNumber), static_cast<double>(*integer)); // integers are numbers too
         }
         if (const auto* number = std::get_if<double>(&expected)) {
-            EXPECT_EQ(settings.number(path), *number);
-            EXPECT_EQ(settings.numberOr(path, 99.0), *number);
+            EXPECT_EQ(settings.number(path, kAnyNumber), *number);
+            EXPECT_EQ(settings.numberOr(path, 99.0, kAnyNumber), *number);
         }
         if (const auto* flag = std::get_if<bool>(&expected)) {
             EXPECT_EQ(settings.flag(path), *flag);
             EXPECT_EQ(settings.flagOr(path, !*flag), *flag);
         }
     }
-    EXPECT_EQ(settings.node("roster").size(), 2u);
-    EXPECT_EQ(settings.node("ads.mediation").at("appKey"), "abc123");
     EXPECT_EQ(settings.source(), fs::path(kSource));
+}
+
+TEST(SettingsTest, ListsAndObjectsReadAsTextsNumbersAndViews) {
+    const Settings settings = Settings::fromText(kText, kSource);
+    EXPECT_EQ(settings.texts("packages"), (std::vector<std::string>{"com.a", "com.b"}));
+    EXPECT_EQ(settings.numbers("weights", kAnyNumber), (std::vector<double>{0.5, 2.0, 1000.0}));
+    EXPECT_TRUE(settings.texts("emptyList").empty());
+    EXPECT_TRUE(settings.objects("emptyList").empty());
+
+    const std::pair<const char*, std::size_t> counts[] = {
+        {"roster", 2}, {"packages", 2}, {"emptyList", 0}, {"game", 3}, {"roster.1", 3}, {"", 10}};
+    for (const auto& [path, expected] : counts) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(settings.count(path), expected);
+    }
+
+    // A view reads from its own place, and what it reports names the whole path in the file.
+    const std::vector<Settings> roster = settings.objects("roster");
+    ASSERT_EQ(roster.size(), 2u);
+    EXPECT_EQ(roster[0].text("name"), "Ken");
+    EXPECT_FALSE(roster[0].has("level"));
+    EXPECT_EQ(roster[1].integerOr("level", 1, kAnyInteger), 7);
+    EXPECT_EQ(roster[1].path("name"), "roster.1.name");
+    EXPECT_EQ(roster[1].source(), fs::path(kSource));
+    const Settings kick = roster[1].child("moves").child("kick");
+    EXPECT_EQ(kick.integer("damage", kAnyInteger), 12);
+    EXPECT_EQ(kick.path(), "roster.1.moves.kick");
+    EXPECT_EQ(errorOf([&] { kick.text("name"); }), "test/settings.json: field 'roster.1.moves.kick.name' is missing");
+    EXPECT_EQ(errorOf([&] { kick.integer("damage", {0, 10}); }),
+              "test/settings.json: field 'roster.1.moves.kick.damage' must be between 0 and 10, not 12");
+    EXPECT_EQ(errorOf([&] { roster[0].reject("name", "names no fighter"); }),
+              "test/settings.json: field 'roster.0.name' names no fighter");
+    EXPECT_EQ(settings.child("ads").child("mediation").text("appKey"), settings.text("ads.mediation.appKey"));
+
+    // A view outlives the Settings it came from: the tree is shared.
+    const Settings kept = Settings::fromText(kText, kSource).child("game");
+    EXPECT_EQ(kept.text("title"), "Dojo");
 }
 
 TEST(SettingsTest, AbsentFieldsGiveTheFallbackOnlyInTheOptionalReads) {
@@ -88,15 +135,20 @@ TEST(SettingsTest, AbsentFieldsGiveTheFallbackOnlyInTheOptionalReads) {
             SCOPED_TRACE(path);
             EXPECT_FALSE(settings->has(path));
             EXPECT_EQ(settings->textOr(path, "fallback"), "fallback");
-            EXPECT_EQ(settings->integerOr(path, 42), 42);
-            EXPECT_EQ(settings->numberOr(path, 1.5), 1.5);
+            EXPECT_EQ(settings->integerOr(path, 42, kAnyInteger), 42);
+            EXPECT_EQ(settings->numberOr(path, 1.5, kAnyNumber), 1.5);
             EXPECT_TRUE(settings->flagOr(path, true));
+            // the fallback is the caller's own: only a value from the file is held to the range
+            EXPECT_EQ(settings->integerOr(path, 42, {0, 1}), 42);
             const std::string message = errorOf([&] { settings->text(path); });
             EXPECT_NE(message.find(std::string("field '") + path + "' is missing"), std::string::npos) << message;
-            EXPECT_NE(errorOf([&] { settings->integer(path); }).find("is missing"), std::string::npos);
-            EXPECT_NE(errorOf([&] { settings->number(path); }).find("is missing"), std::string::npos);
-            EXPECT_NE(errorOf([&] { settings->flag(path); }).find("is missing"), std::string::npos);
-            EXPECT_NE(errorOf([&] { settings->node(path); }).find("is missing"), std::string::npos);
+            const std::function<void()> required[] = {
+                [&] { settings->integer(path, kAnyInteger); }, [&] { settings->number(path, kAnyNumber); },
+                [&] { settings->flag(path); },                 [&] { settings->count(path); },
+                [&] { settings->texts(path); },                [&] { settings->numbers(path, kAnyNumber); },
+                [&] { settings->objects(path); },              [&] { settings->child(path); },
+            };
+            for (const auto& read : required) EXPECT_NE(errorOf(read).find("is missing"), std::string::npos);
         }
     }
     EXPECT_EQ(errorOf([&] { loaded.text("game.missing"); }), "test/settings.json: field 'game.missing' is missing");
@@ -109,27 +161,79 @@ TEST(SettingsTest, AFieldOfTheWrongTypeNamesTheFileTheFieldAndTheExpectedKind) {
         std::string expected;
     };
     const Case cases[] = {
-        {[&] { settings.number("probe.address"); }, "test/settings.json: field 'probe.address' must be a number"},
-        {[&] { settings.integer("probe.timeoutSeconds"); }, "field 'probe.timeoutSeconds' must be an integer"},
+        {[&] { settings.number("probe.address", kAnyNumber); }, "test/settings.json: field 'probe.address' must be a number"},
+        {[&] { settings.integer("probe.timeoutSeconds", kAnyInteger); }, "field 'probe.timeoutSeconds' must be an integer"},
         {[&] { settings.text("game.framesPerSecond"); }, "field 'game.framesPerSecond' must be text"},
         {[&] { settings.flag("game.framesPerSecond"); }, "field 'game.framesPerSecond' must be true or false"},
         {[&] { settings.text("game"); }, "field 'game' must be text, not an object"},
-        {[&] { settings.integer("nothing"); }, "field 'nothing' must be an integer, not null"},
+        {[&] { settings.integer("nothing", kAnyInteger); }, "field 'nothing' must be an integer, not null"},
         // a field that is there but wrong is a mistake in the file, even where a fallback exists
         {[&] { settings.textOr("roster", "x"); }, "field 'roster' must be text, not an array"},
-        {[&] { settings.numberOr("ads.mediation.enabled", 1.0); }, "field 'ads.mediation.enabled' must be a number"},
-        {[&] { settings.integerOr("game.title", 1); }, "field 'game.title' must be an integer, not text"},
+        {[&] { settings.numberOr("ads.mediation.enabled", 1.0, kAnyNumber); }, "field 'ads.mediation.enabled' must be a number"},
+        {[&] { settings.integerOr("game.title", 1, kAnyInteger); }, "field 'game.title' must be an integer, not text"},
         {[&] { settings.flagOr("empty", true); }, "field 'empty' must be true or false, not text"},
         {[&] { settings.text("game..title"); }, "field 'game..title' is not a valid field path"},
+        // lists name the item that is wrong
+        {[&] { settings.texts("game"); }, "field 'game' must be a list of texts, not an object"},
+        {[&] { settings.texts("mixed"); }, "field 'mixed.1' must be text, not an integer"},
+        {[&] { settings.numbers("packages", kAnyNumber); }, "field 'packages.0' must be a number, not text"},
+        {[&] { settings.numbers("weights", {0.0, 10.0}); }, "field 'weights.2' must be between 0 and 10, not 1000"},
+        {[&] { settings.objects("mixed"); }, "field 'mixed.0' must be an object, not text"},
+        {[&] { settings.objects("probe"); }, "field 'probe' must be a list of objects, not an object"},
+        {[&] { settings.child("roster"); }, "field 'roster' must be an object, not an array"},
+        {[&] { settings.count("game.title"); }, "field 'game.title' must be a list or an object, not text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         const std::string message = errorOf(c.read);
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
     }
-    EXPECT_NE(errorOf([] { Settings::fromText(R"({"big": 18446744073709551615})", kSource).integer("big"); })
-                  .find("field 'big' is too large"),
-              std::string::npos);
+}
+
+// The bounds are inclusive; past them the message says which bounds and which value, so a frame
+// rate of 1e12 or a limit of 2^62 is stopped where it is read, not where a cast overflows.
+TEST(SettingsTest, NumbersOutsideTheirRangeNameTheFieldTheBoundsAndTheValue) {
+    struct Case {
+        const char* value;
+        std::variant<engine::SettingsRange<std::int64_t>, engine::SettingsRange<double>> range;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"1", engine::SettingsRange<std::int64_t>{1, 1000}, ""},
+        {"1000", engine::SettingsRange<std::int64_t>{1, 1000}, ""},
+        {"0", engine::SettingsRange<std::int64_t>{1, 1000}, "must be between 1 and 1000, not 0"},
+        {"1001", engine::SettingsRange<std::int64_t>{1, 1000}, "must be between 1 and 1000, not 1001"},
+        {"-5", engine::SettingsRange<std::int64_t>{0, 10}, "must be between 0 and 10, not -5"},
+        {"4611686018427387904", engine::SettingsRange<std::int64_t>{1, 1000},
+         "must be between 1 and 1000, not 4611686018427387904"},
+        {"18446744073709551615", engine::SettingsRange<std::int64_t>{1, 1000},
+         "must be between 1 and 1000, not 18446744073709551615"},
+        {"0.001", engine::SettingsRange<double>{0.001, 600.0}, ""},
+        {"600", engine::SettingsRange<double>{0.001, 600.0}, ""},
+        {"0.0009", engine::SettingsRange<double>{0.001, 600.0}, "must be between 0.001 and 600, not 0.0009"},
+        {"1e12", engine::SettingsRange<double>{1.0, 1000.0}, "must be between 1 and 1000, not 1e+12"},
+        {"1e300", engine::SettingsRange<double>{0.0, 600.0}, "must be between 0 and 600, not 1e+300"},
+        {"-2.5", engine::SettingsRange<double>{0.0, 600.0}, "must be between 0 and 600, not -2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Settings settings = Settings::fromText(std::string(R"({"limits": {"x": )") + c.value + "}}", kSource);
+        const auto read = [&] {
+            if (const auto* integer = std::get_if<engine::SettingsRange<std::int64_t>>(&c.range)) {
+                settings.integer("limits.x", *integer);
+                settings.integerOr("limits.x", integer->min, *integer);
+            } else {
+                const auto& number = std::get<engine::SettingsRange<double>>(c.range);
+                settings.number("limits.x", number);
+                settings.numberOr("limits.x", number.min, number);
+            }
+        };
+        if (std::string_view(c.error).empty()) {
+            EXPECT_NO_THROW(read());
+        } else {
+            EXPECT_EQ(errorOf(read), std::string("test/settings.json: field 'limits.x' ") + c.error);
+        }
+    }
 }
 
 TEST(SettingsTest, MalformedTextNamesTheSourceAndThePosition) {
@@ -185,9 +289,9 @@ TEST_F(SettingsFileTest, LoadReadsTheFileAndNamesItInEveryError) {
 
 TEST(SettingsTest, TheShippedSettingsFileHasTheEngineFields) {
     const Settings settings = Settings::load(fs::path(DOJO_SOURCE_DIR) / "assets" / "settings.json");
-    EXPECT_GT(settings.integer("game.framesPerSecond"), 0);
+    EXPECT_GT(settings.integer("game.framesPerSecond", {1, 1000}), 0);
     EXPECT_FALSE(settings.text("probe.address").empty());
-    EXPECT_GT(settings.number("probe.timeoutSeconds"), 0.0);
+    EXPECT_GT(settings.number("probe.timeoutSeconds", {0.001, 600.0}), 0.0);
     EXPECT_FALSE(settings.text("links.rateUs").empty());
     EXPECT_FALSE(settings.text("links.moreGames").empty());
 }

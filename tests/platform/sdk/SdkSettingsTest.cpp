@@ -23,15 +23,15 @@ TEST(SdkSettings, TheShippedSettingsSellEveryProductTheGameLists) {
     EXPECT_EQ(sdk.script.purchases, PurchaseOutcome::Succeed);
     EXPECT_EQ(sdk.script.consent, ConsentOutcome::Given);
 
-    const auto& consumable = settings.node("purchases.consumable");
-    const auto& nonConsumable = settings.node("purchases.nonConsumable");
+    const auto consumable = settings.texts("purchases.consumable");
+    const auto nonConsumable = settings.texts("purchases.nonConsumable");
     ASSERT_GE(consumable.size(), 6u);
     ASSERT_GE(nonConsumable.size(), 7u);
     EXPECT_EQ(consumable[0], "inapp.100Coins");
     EXPECT_EQ(nonConsumable[0], "inapp.removeads");
     for (const auto* list : {&consumable, &nonConsumable})
         for (const auto& id : *list) {
-            SCOPED_TRACE(id.get<std::string>());
+            SCOPED_TRACE(id);
             EXPECT_TRUE(std::any_of(sdk.storeCatalogue.begin(), sdk.storeCatalogue.end(),
                                     [&](const StoreCatalogueEntry& e) { return e.id == id; }));
         }
@@ -68,6 +68,11 @@ TEST(SdkSettings, AValueTheStandInsCannotUseNamesItsField) {
         {R"({"sdk": {"store": {"catalogue": [{"id": "a", "price": "0,99", "currency": "EUR"}]}}})",
          "sdk.store.catalogue.0.price"},
         {R"({"sdk": {"store": {"catalogue": [{"id": "a", "currency": "EUR"}]}}})", "sdk.store.catalogue.0.price"},
+        {R"({"sdk": {"store": {"catalogue": ["a"]}}})", "sdk.store.catalogue.0"},
+        {R"({"sdk": {"adNetwork": {"adapters": ["a", 2]}}})", "sdk.adNetwork.adapters.1"},
+        {R"({"sdk": {"remoteConfig": {"fetchLimit": 4611686018427387904}}})", "sdk.remoteConfig.fetchLimit"},
+        {R"({"sdk": {"remoteConfig": {"fetchLimit": 0}}})", "sdk.remoteConfig.fetchLimit"},
+        {R"({"sdk": {"revenue": {"networkMicros": {"banner": -1}}}})", "sdk.revenue.networkMicros.banner"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sdk/CallRecorder.hpp"
 #include "platform/sdk/Sdks.hpp"
 #include "support/TempDir.hpp"
 #include "support/TestEngine.hpp"

@@ -1,6 +1,6 @@
 #include "platform/engine/ui/Button.hpp"
 
-#include "platform/engine/Engine.hpp"
+#include "platform/engine/Guarded.hpp"
 #include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"
