@@ -1,5 +1,6 @@
 #include "app/Game.hpp"
 
+#include "menus/HeaderMenuListener.hpp"
 #include "platform/engine/DataDir.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
@@ -25,6 +26,7 @@ Game::Game(const GameOptions& options) {
     // Every game process starts the framework afresh, as a phone would.
     fightkit::FightFramework::ResetFramework();
     fightkit::FightFramework::EnsureFightData();
+    game::HeaderMenuListener::resetStatics();
     registerGame(*engine_);
 }
 

@@ -18,6 +18,8 @@ public:
     // Placed in the menu scene rather than opened over it as a screen.
     static constexpr const char* kTemplatePath = "Prefabs/Header";
     static inline engine::Handle<HeaderMenuListener> Share{};
+    // Set once a current fighter outside the roster has been reported in this run.
+    static inline bool reportedStrayFighter = false;
 
     engine::Handle<engine::Text> coinsLabel;
     engine::Handle<engine::Text> playerName;  // its parent carries the name input field
@@ -53,6 +55,8 @@ public:
     static engine::Handle<HeaderMenuListener> find();
     // Refreshes the header's coins if there is a header; callers need not check.
     static void refreshCoins();
+    // A new run starts with no header and nothing reported.
+    static void resetStatics();
 
     void remapHandles(engine::HandleRemap& r) override;
     static void declareOperations(engine::Operations<HeaderMenuListener>& ops);
