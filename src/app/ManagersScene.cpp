@@ -14,7 +14,9 @@ namespace {
 engine::SoundClip clip(const char* name, float seconds) { return engine::SoundClip{name, seconds}; }
 
 void placeMusic(engine::Engine& e) {
+    // Off while it is wired, so the controller and its channels wake with the scene's values.
     auto holder = e.createObject("BackgroundMusicController");
+    holder->setActive(false);
     auto music = holder->add<engine::SoundPlayer>();
     music->loop = true;
     auto effects = holder->addChild("ButtonAudioSource")->add<engine::SoundPlayer>();
@@ -52,6 +54,7 @@ void placeMusic(engine::Engine& e) {
             bgm->gameIcons.push_back("promo" + std::to_string(index++));
         }
     }
+    holder->setActive(true);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/engine/TouchButton.hpp"
 #include "platform/engine/TouchPad.hpp"
 #include "platform/engine/ui/AlphaGroup.hpp"
+#include "platform/engine/ui/Canvas.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/Text.hpp"
@@ -42,8 +43,15 @@ DefaultBattleGUI::PlayerGUI playerCorner(Object& hud, int side) {
     gui.damagebarAfter = image(*corner, p + "DamageBar", {x(0.25f), 0.93f}, {640, 44}, {}, kDamageColour);
     gui.lifeBar = image(*corner, p + "LifeBar", {x(0.25f), 0.93f}, {640, 44}, {}, kLifeColour);
     gui.name = label(*corner, p + "Name", {x(0.2f), 0.88f}, {420, 48}, {}, 34);
-    gui.gaugeMeter = image(*corner, p + "Gauge", {x(0.2f), 0.06f}, {480, 28}, {}, kGaugeColour);
-    for (const auto& bar : {gui.damagebarAfter, gui.lifeBar, gui.gaugeMeter}) bar->fillMethod = Image::Fill::Horizontal;
+    // Under the name rather than along the floor, where the control pad lies; its track shows
+    // where the gauge is while it is still empty.
+    image(*corner, p + "GaugeBack", {x(0.21f), 0.83f}, {480, 28}, {}, kBarBackColour);
+    gui.gaugeMeter = image(*corner, p + "Gauge", {x(0.21f), 0.83f}, {480, 28}, {}, kGaugeColour);
+    // Each side's bars empty toward its own portrait, so player 2's drain from the middle outward.
+    for (const auto& bar : {gui.damagebarAfter, gui.lifeBar, gui.gaugeMeter}) {
+        bar->fillMethod = Image::Fill::Horizontal;
+        bar->fillOrigin = left ? Image::FillOrigin::Left : Image::FillOrigin::Right;
+    }
     gui.gaugeMeter->setFillAmount(0.f);
     for (int i = 0; i < 3; ++i) {
         auto mark = image(*corner, p + "Round" + std::to_string(i + 1),
@@ -62,34 +70,53 @@ DefaultBattleGUI::PlayerGUI playerCorner(Object& hud, int side) {
 struct PadButton {
     const char* name;
     const char* button;
-    Vec2 anchor;
+    Vec2 centre;  // reference pixels
     bool shown;
 };
 
+// The pad keeps to the floor under the fighters (the ground line is 230 pixels up) and to the
+// corners, so no button covers a fighter where a round starts; see-through, so the fight shows
+// where a fighter walks over it.
+constexpr float kPadButtonSize = 100.f;
+constexpr float kPadLowRow = 62.f, kPadHighRow = 172.f;
+constexpr float kPadColumns[] = {1370.f, 1480.f, 1590.f, 1700.f, 1810.f};
+constexpr float kPadOpacity = 0.45f;
+
 const PadButton kPadButtons[] = {
-    {"Punch", "P1Button1", {0.78f, 0.14f}, true},         {"Kick", "P1Button2", {0.86f, 0.14f}, true},
-    {"HeavyPunch", "P1Button3", {0.94f, 0.14f}, true},    {"PowerCombo", "P1Button8", {0.94f, 0.44f}, true},
-    {"HeavyKick", "P1Button4", {0.78f, 0.26f}, true},     {"Special", "P1Button7", {0.86f, 0.26f}, true},
-    {"Special2", "P1Button6", {0.94f, 0.26f}, true},      {"Block", "P1Button5", {0.70f, 0.14f}, true},
-    {"Switch", "P1Button9", {0.06f, 0.7f}, true},         {"Combo", "P1Button10", {0.86f, 0.44f}, true},
-    {"MissionPunch", "P1Button1", {0.78f, 0.14f}, false}, {"MissionKick", "P1Button2", {0.86f, 0.14f}, false},
-    {"MissionBlock", "P1Button5", {0.94f, 0.14f}, false},
+    {"Punch", "P1Button1", {kPadColumns[2], kPadLowRow}, true},
+    {"Kick", "P1Button2", {kPadColumns[3], kPadLowRow}, true},
+    {"HeavyPunch", "P1Button3", {kPadColumns[4], kPadLowRow}, true},
+    {"PowerCombo", "P1Button8", {kPadColumns[0], kPadHighRow}, true},
+    {"HeavyKick", "P1Button4", {kPadColumns[2], kPadHighRow}, true},
+    {"Special", "P1Button7", {kPadColumns[3], kPadHighRow}, true},
+    {"Special2", "P1Button6", {kPadColumns[4], kPadHighRow}, true},
+    {"Block", "P1Button5", {kPadColumns[1], kPadLowRow}, true},
+    {"Switch", "P1Button9", {115.f, 756.f}, true},
+    {"Combo", "P1Button10", {kPadColumns[1], kPadHighRow}, true},
+    {"MissionPunch", "P1Button1", {kPadColumns[2], kPadLowRow}, false},
+    {"MissionKick", "P1Button2", {kPadColumns[3], kPadLowRow}, false},
+    {"MissionBlock", "P1Button5", {kPadColumns[4], kPadLowRow}, false},
 };
+
+Vec2 anchorAt(Vec2 centre) {
+    return {centre.x / engine::Canvas::kReferenceSize.x, centre.y / engine::Canvas::kReferenceSize.y};
+}
 
 void controlPad(Object& root) {
     auto pad = stretched(root, "ControlPad");
     pad->setTag("GameController");
     pad->add<engine::TouchPad>();
+    pad->add<engine::AlphaGroup>()->alpha = kPadOpacity;
     // The first child's canvas group dims the pad while a cut-scene holds it.
     auto buttons = stretched(*pad, "Buttons");
     buttons->setTag("6Button");
     buttons->add<engine::AlphaGroup>();
     for (const PadButton& b : kPadButtons) {
-        auto button = image(*buttons, b.name, b.anchor, {150, 150}, std::string("Button_") + b.name);
+        auto button = image(*buttons, b.name, anchorAt(b.centre), {kPadButtonSize, kPadButtonSize}, std::string("Button_") + b.name);
         button->object().add<engine::TouchButton>(b.button);
         button->object().setActive(b.shown);
     }
-    auto joystick = image(*pad, "JoyStick", {0.12f, 0.2f}, {300, 300}, "Joystick");
+    auto joystick = image(*pad, "JoyStick", anchorAt({140.f, 116.f}), {200, 200}, "Joystick");
     joystick->object().setTag("JoyStick");
     auto pauseButton = image(*pad, "PauseBtn", {0.5f, 0.94f}, {90, 90}, "Button_Pause");
     pauseButton->object().setTag("PauseBtn");
@@ -130,10 +157,11 @@ void buildBattleHud(Object& root) {
     gui->victoryBase = victoryBase->objectHandle();
     gui->victories = label(victoryBase->object(), "Victories", {0.5f, 0.5f}, {220, 60}, "0", 40)->objectHandle();
 
-    auto comboButton = image(*hud, "ComboButton", {0.86f, 0.58f}, {170, 170}, "ComboAvatars/1");
+    // Clear of player 2's name and life where a round starts.
+    auto comboButton = image(*hud, "ComboButton", {0.93f, 0.6f}, {170, 170}, "ComboAvatars/1");
     comboButton->object().setTag("ComboButton");
     gui->ComboButton = comboButton->objectHandle();
-    auto comboPanel = image(*hud, "ComboProgressPanel", {0.86f, 0.58f}, {180, 180}, "ComboFrame");
+    auto comboPanel = image(*hud, "ComboProgressPanel", {0.93f, 0.6f}, {180, 180}, "ComboFrame");
     gui->comboProgress = image(comboPanel->object(), "ComboProgress", {0.5f, 0.5f}, {170, 170}, "ComboAvatars/1",
                                Color{0, 0, 0, 0.6f});
     gui->comboProgress->fillMethod = Image::Fill::Radial360;

@@ -19,13 +19,21 @@ namespace {
 
 engine::KeyValueStore& store() { return engine::Engine::current().store(); }
 
-// The player's fighter in the framework's list; throws when the roster has no such entry.
+// The player's fighter in the framework's list. A stored current fighter past the roster (an old
+// save, a hand-edited store) is reported once per run and fighter 0 stands in, so the header still
+// shows the coins and sets its stages; the stored value stays as it is for whoever reads it next.
 fightkit::FighterDefinition& currentFighterDefinition() {
     auto& characters = fightkit::FightFramework::fightConfig.characters;
+    if (characters.empty() || !characters.front()) throw std::out_of_range("the roster has no fighters");
     const int index = GameConstants::getCurrentPlayer();
-    if (index < 0 || static_cast<std::size_t>(index) >= characters.size() || !characters[static_cast<std::size_t>(index)])
-        throw std::out_of_range("no fighter definition at " + std::to_string(index));
-    return *characters[static_cast<std::size_t>(index)];
+    if (index >= 0 && static_cast<std::size_t>(index) < characters.size() && characters[static_cast<std::size_t>(index)])
+        return *characters[static_cast<std::size_t>(index)];
+    if (!HeaderMenuListener::reportedStrayFighter) {
+        HeaderMenuListener::reportedStrayFighter = true;
+        engine::Log::error("HeaderMenuListener: the current fighter " + std::to_string(index) + " is not in the roster of " +
+                           std::to_string(characters.size()) + "; fighter 0 stands in");
+    }
+    return *characters.front();
 }
 
 std::string testingName() {
@@ -190,15 +198,14 @@ void HeaderMenuListener::LockInput(engine::Handle<engine::Object> field) {
         engine::Log::warning("HeaderMenuListener.LockInput: no input field");
         return;
     }
-    const std::string text = input->text();
-    if (text.empty() || text == " ") {
-        // No save here: the next flush of anyone keeps it.
-        store().setString("playerName", GameConstants::kDefaultPlayerName);
-        input->setText(GameConstants::kDefaultPlayerName);
-    } else {
-        store().setString("playerName", text);
-        store().flush();
-    }
+    if (input->text().empty() || input->text() == " ") input->setText(GameConstants::kDefaultPlayerName);
+    const std::string name = input->text();
+    store().setString("playerName", name);
+    // The label is what the header shows and what the next start copies into "tempPlayerName"; both
+    // follow the edit now rather than after a restart.
+    if (playerName) playerName->text = name;
+    store().setString("tempPlayerName", name);
+    store().flush();
     openTestingToolsIfTester();
 }
 

@@ -17,6 +17,8 @@ public:
     // Placed in the menu scene rather than opened over it as a screen.
     static constexpr const char* kTemplatePath = "Prefabs/Header";
     static inline engine::Handle<HeaderMenuListener> Share{};
+    // Set once a current fighter outside the roster has been reported in this run.
+    static inline bool reportedStrayFighter = false;
 
     engine::Handle<engine::Text> coinsLabel;
     engine::Handle<engine::Text> playerName;  // its parent carries the name input field

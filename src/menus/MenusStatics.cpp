@@ -11,6 +11,7 @@ namespace {
 
 const StartValues kStart{
     HeaderMenuListener::Share,
+    HeaderMenuListener::reportedStrayFighter,
     VersusMenuListener::share,
     CoinCollectFx::share,
     CoinCollectFx::share1,

@@ -58,7 +58,6 @@ void buildHeader(Object& root) {
     header->PlayerAvatar = image(bar, "PlayerAvatar", {0.04f, 0.5f}, {80, 80});
     auto nameField = widget(bar, "NameField", {0.14f, 0.5f}, {260, 64});
     auto input = nameField->add<engine::InputField>();
-    input->characterLimit = 16;
     input->onEndEdit.push_back({Handle<engine::Component>(header), {}, "LockInput", engine::Arg(nameField)});
     header->playerName = label(*nameField, "PlayerName", {0.5f, 0.5f}, {260, 64});
 
@@ -67,7 +66,7 @@ void buildHeader(Object& root) {
     header->endBelt = image(bar, "EndBelt", {0.6f, 0.5f}, {72, 40})->objectHandle();
     for (int b = 0; b < 15; ++b) header->BeltRenders.push_back("BeltRender" + std::to_string(b));
     for (int b = 0; b < 9; ++b) header->belts[static_cast<std::size_t>(b)] = "Belt" + std::to_string(b);
-    header->belt = image(bar, "Belt", {0.34f, 0.5f}, {72, 40});
+    header->belt = image(bar, "Belt", {0.355f, 0.5f}, {72, 40});
     levelMarkers(bar, *header);
 
     // The arenas: exactly one is switched on before each fight.

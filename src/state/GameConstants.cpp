@@ -219,8 +219,10 @@ void GameConstants::unlockItem2(const std::string& k, int number) { writeInt(k, 
 void GameConstants::unlockItemADD(const std::string& k, int number) { writeInt(k, number, true); }
 bool GameConstants::isItemUnlocked2(const std::string& k, int number) { return number == readInt(k, 0); }
 bool GameConstants::isItemUnlockedADD(const std::string& k, int number) {
-    // Fighters past the table need no ads, like every fighter in it.
-    const int needed = itemPriceAt(number).value_or(0);
+    // The table stops at fighter 22 while the roster runs to 25: the last fighters need no ads,
+    // like every fighter in it. Only a number outside the roster is worth a warning.
+    const bool pastTheTable = number >= static_cast<int>(itemPrice.size()) && number <= TOTAL_PLAYERS;
+    const int needed = pastTheTable ? 0 : itemPriceAt(number).value_or(0);
     return readInt(k, 0) == needed;
 }
 bool GameConstants::isItemUnlockedADDS(const std::string& k, int) { return readInt(k, 0) == 1; }

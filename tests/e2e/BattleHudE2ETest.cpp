@@ -20,6 +20,7 @@
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightSimulation.hpp"
 #include "state/GameConstants.hpp"
+#include "support/BridgeFight.hpp"
 #include "support/RunDojo.hpp"
 #include "support/TestGame.hpp"
 
@@ -40,19 +41,7 @@ public:
 
 TEST(BattleHudE2E, AWholeMapFightComputerAgainstComputer) {
     testing_support::TestGame game;
-    game.game().start();
-    game.engine().step();
-    ASSERT_EQ(game.run("set int FirstPlay 4"), "ok");
-    ASSERT_EQ(game.run("set int CurrentPlayer 3"), "ok");
-    game.engine().step();
-    ASSERT_EQ(game.run("advance 3.1"), "ok");
-    const std::string bridge = "call \"Main Camera\" ";
-    ASSERT_EQ(game.run(bridge + "GoToMapModeScreen"), "ok");
-    ASSERT_EQ(game.run("frames 1"), "ok");
-    for (const char* step : {"selectMyPlayer", "selectEnemy", "fightMenuCalled"})
-        ASSERT_EQ(game.run(bridge + step), "ok") << step;
-    ASSERT_EQ(game.run("advance 6"), "ok");  // the loading count runs to the fight button
-    ASSERT_EQ(game.run("click FightButton"), "ok");
+    ASSERT_NO_FATAL_FAILURE(testing_support::startBridgeFight(game, {"set int CurrentPlayer 3"}));
     auto routes = std::make_shared<NotedRoutes>();
     FightFramework::routeHooks = routes;
     ASSERT_EQ(game.run("ai 1 on"), "ai 1 on");

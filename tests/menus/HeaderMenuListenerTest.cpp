@@ -9,6 +9,7 @@
 
 #include <set>
 #include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/fightkit/FightFramework.hpp"
@@ -94,25 +95,76 @@ TEST_F(HeaderTest, OnAFreshInstallThePlayersFighterTakesTheDefaultName) {
     EXPECT_EQ(game.engine().store().getString("tempPlayerName"), game::GameConstants::kDefaultPlayerName);
 }
 
+// Whatever ends the edit, the label shows, the store keeps (saved at once) and the next start's
+// "tempPlayerName" holds the same name; no length limit cuts it.
 TEST_F(HeaderTest, NameFieldStoresTypedNamesAndTheDefaultForBlankOnes) {
     auto field = header->playerName->object().parent();
     auto input = field->get<engine::InputField>();
     ASSERT_TRUE(input);
+    const std::string twenty = "Grandmaster Takeru X";
+    ASSERT_EQ(twenty.size(), 20u);
     struct Case {
-        const char* typed;
-        const char* stored;
-        bool saved;
+        std::string typed;
+        std::string name;
     };
-    const Case cases[] = {{"Ryu Taro", "Ryu Taro", true}, {"", game::GameConstants::kDefaultPlayerName, false},
-                          {" ", game::GameConstants::kDefaultPlayerName, false}, {"  two", "  two", true}};
+    const Case cases[] = {{"Ryu Taro", "Ryu Taro"},
+                          {"", game::GameConstants::kDefaultPlayerName},
+                          {"Ryu Taro", "Ryu Taro"},
+                          {" ", game::GameConstants::kDefaultPlayerName},
+                          {"  two", "  two"},
+                          {twenty, twenty}};
+    auto& store = game.engine().store();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        game.engine().store().flush();
+        SCOPED_TRACE("typed '" + c.typed + "'");
         input->type(c.typed);
-        EXPECT_EQ(game.engine().store().getString("playerName"), c.stored);
-        EXPECT_EQ(input->text(), c.stored);
-        EXPECT_EQ(game.engine().store().pendingWrites() == 0, c.saved);
+        EXPECT_EQ(store.getString("playerName"), c.name);
+        EXPECT_EQ(input->text(), c.name);
+        EXPECT_EQ(header->playerName->text, c.name);
+        EXPECT_EQ(store.getString("tempPlayerName"), c.name);
+        EXPECT_EQ(store.pendingWrites(), 0u) << "saved";
     }
+}
+
+// A stored name longer than any field shows whole and stays whole through the header's start.
+TEST(HeaderName, AStoredLongNameIsShownAndKeptWhole) {
+    testing_support::TestGame game;
+    const std::string name = "Grandmaster Takeru X";
+    game.engine().store().setString("playerName", name);
+    game.startToMenu();
+    auto header = game::HeaderMenuListener::Share;
+    ASSERT_TRUE(header);
+    auto input = header->playerName->object().parent()->get<engine::InputField>();
+    EXPECT_EQ(header->playerName->text, name);
+    EXPECT_EQ(input->text(), name);
+    input->type(input->text());  // the player opens the field and closes it again
+    EXPECT_EQ(game.engine().store().getString("playerName"), name);
+}
+
+// An old or edited save may name a fighter the roster does not have: the header reports it once,
+// lets fighter 0 stand in, and does everything else its start does.
+TEST(HeaderName, ACurrentFighterOutsideTheRosterIsReportedOnceAndTheHeaderGoesOn) {
+    testing_support::TestGame game;
+    game.engine().store().setInt("CurrentPlayer", 40);
+    game.engine().store().setInt("COINS_KEY", 2450);
+    engine::LogCapture log;
+    game.startToMenu();
+    auto header = game::HeaderMenuListener::Share;
+    ASSERT_TRUE(header);
+    ASSERT_GT(fightkit::FightFramework::fightConfig.characters.size(), 0u);
+    ASSERT_LT(fightkit::FightFramework::fightConfig.characters.size(), 41u) << "40 must lie outside the roster";
+    for (std::size_t i = 0; i < header->stages.size(); ++i) EXPECT_FALSE(header->stages[i]->activeSelf()) << "stage " << i;
+    EXPECT_EQ(header->coinsLabel->text, "2450");
+    game::GameConstants::updateCoins(2500);
+    game::HeaderMenuListener::refreshCoins();
+    EXPECT_EQ(header->coinsLabel->text, "2500");
+
+    int errors = 0;
+    for (const auto& [level, line] : log.lines())
+        if (level == engine::LogLevel::Error && line.find("HeaderMenuListener") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(log.contains("Exception"));
+    EXPECT_EQ(fightkit::FightFramework::fightConfig.characters.front()->characterName, game::GameConstants::getPlayerName());
+    EXPECT_EQ(game.engine().store().getInt("CurrentPlayer", 0), 40) << "the stored value is left alone";
 }
 
 TEST_F(HeaderTest, TheTestingNameOpensTheTestingTools) {

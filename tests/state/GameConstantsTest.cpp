@@ -209,10 +209,12 @@ TEST_F(GameConstantsTest, GenericUnlocksAndGloveReads) {
     EXPECT_TRUE(GameConstants::isItemUnlockedADD("TotalAdds2", 2));  // no ads needed yet
     GameConstants::unlockItemADD("TotalAdds2", 1);
     EXPECT_FALSE(GameConstants::isItemUnlockedADD("TotalAdds2", 2));
-    {
+    // Fighters 23 to 25 are past the table but in the roster: no ads needed, nothing to report.
+    const std::pair<int, bool> pastTheTable[] = {{23, false}, {24, false}, {25, false}, {26, true}, {-1, true}};
+    for (const auto& [fighter, warns] : pastTheTable) {
         engine::LogCapture log;
-        EXPECT_TRUE(GameConstants::isItemUnlockedADD("TotalAdds25", 25));  // past the table: no ads needed
-        EXPECT_TRUE(log.contains("itemPrice"));
+        EXPECT_TRUE(GameConstants::isItemUnlockedADD("TotalAdds" + std::to_string(fighter), fighter)) << fighter;
+        EXPECT_EQ(log.contains("itemPrice"), warns) << fighter;
     }
 
     store().setInt("Glove3", 1);

@@ -105,7 +105,9 @@ void FightPainter::paintStage(Painter& p, const FightSimulation& fight) const {
     for (const float x : {l, r}) p.fillRect({x - 6.f, 0.f, 12.f, kCanvas.y}, kOutline);
 
     if (const auto& stage = fight.stage())
-        p.text(stage->stageName, {24.f, 16.f, 800.f, 48.f}, 30.f, Color{1.f, 1.f, 1.f, 0.5f}, engine::Text::Align::LowerLeft);
+        // Along the floor between the two halves of the control pad, which take the corners.
+        p.text(stage->stageName, {kCanvas.x / 2 - 400.f, 16.f, 800.f, 48.f}, 30.f, Color{1.f, 1.f, 1.f, 0.5f},
+               engine::Text::Align::LowerCenter);
 }
 
 void FightPainter::paintFighter(Painter& p, const FightSimulation& fight, int player) const {

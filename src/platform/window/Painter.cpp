@@ -210,7 +210,10 @@ void Painter::text(std::string_view text, const Rect& rect, float size, Color co
     const CachedText& t = cachedText(text, pixelSize, wrapWidth, wrapAlign);
     if (!t.texture) return;
     const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
-    const float x = column == Column::Left ? box.x : column == Column::Right ? box.x + box.width - w : box.x + (box.width - w) / 2;
+    const bool overflows = !wrap && w > box.width;
+    const float x = column == Column::Left || (overflows && column == Column::Centre) ? box.x
+                    : column == Column::Right                                      ? box.x + box.width - w
+                                                                                   : box.x + (box.width - w) / 2;
     const Row row = rowOf(align);
     const float y = row == Row::Upper ? box.y : row == Row::Lower ? box.y + box.height - h : box.y + (box.height - h) / 2;
     const SDL_Color c = sdlColor(color);
@@ -218,6 +221,13 @@ void Painter::text(std::string_view text, const Rect& rect, float size, Color co
     SDL_SetTextureAlphaMod(t.texture, c.a);
     const SDL_FRect dest{x, y, w, h};
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dest);
+}
+
+float Painter::textWidth(std::string_view text, float size) {
+    if (text.empty()) return 0.f;
+    const int pixelSize = std::max(4, static_cast<int>(std::lround(size * space_.scale())));
+    const CachedText& t = cachedText(text, pixelSize, 0, TTF_WRAPPED_ALIGN_LEFT);
+    return t.texture ? static_cast<float>(t.width) / space_.scale() : 0.f;
 }
 
 void Painter::endFrame() {

@@ -43,9 +43,12 @@ public:
     // The part of a rect swept clockwise from twelve o'clock (a radial fill).
     void pie(const engine::Rect& rect, float fraction, engine::Color color);
     // A text in a rect; `size` is the font's height in canvas units. Wrapped at the rect's width
-    // unless asked to stay on one line.
+    // unless asked to stay on one line; a line too long for the rect starts at its left edge (its
+    // right edge when aligned right), so the clip cuts the far end and not both.
     void text(std::string_view text, const engine::Rect& rect, float size, engine::Color color,
               engine::Text::Align align, bool wrap = true);
+    // How wide that text is on one line, in canvas units (0 when it cannot be drawn).
+    float textWidth(std::string_view text, float size);
 
     // Frees the texts no frame has drawn since the last call; the window calls it once a frame.
     void endFrame();

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/ui/Canvas.hpp"
 #include "platform/engine/ui/CanvasScaler.hpp"
+#include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/ScrollView.hpp"
 
 namespace view {
@@ -35,15 +36,19 @@ void findLayers(const engine::Handle<Object>& o, const Letterbox& screen, std::v
     for (const auto& child : o->children()) findLayers(child, screen, out);
 }
 
-void walkFrom(Object& o, const Rect& inherited, const std::optional<Rect>& clip, std::vector<UiLayers::Node>& out) {
+void walkFrom(Object& o, const Rect& inherited, const std::optional<Rect>& clip, bool inField,
+              std::vector<UiLayers::Node>& out) {
     if (!o.activeSelf()) return;
     const auto box = o.get<engine::RectBox>();
     const Rect rect = box ? box->canvasRect() : inherited;
-    out.push_back({&o, rect, clip});
+    out.push_back({&o, rect, clip, inField});
     std::optional<Rect> inner = clip;
     if (auto scroll = o.get<engine::ScrollView>(); scroll && scroll->enabled()) inner = UiLayers::intersect(clip, rect);
+    const auto field = o.get<engine::InputField>();
+    const bool isField = field && field->enabled();
+    if (isField) inner = UiLayers::intersect(inner, rect);
     for (const auto& child : o.children())
-        if (child) walkFrom(*child, rect, inner, out);
+        if (child) walkFrom(*child, rect, inner, inField || isField, out);
 }
 
 } // namespace
@@ -66,7 +71,7 @@ std::vector<UiLayers::Node> UiLayers::walk(const Layer& layer) {
     std::vector<Node> nodes;
     if (!layer.root) return nodes;
     const Rect whole{0.f, 0.f, Canvas::kReferenceSize.x, Canvas::kReferenceSize.y};
-    walkFrom(*layer.root, whole, std::nullopt, nodes);
+    walkFrom(*layer.root, whole, std::nullopt, false, nodes);
     return nodes;
 }
 

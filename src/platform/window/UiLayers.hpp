@@ -24,11 +24,13 @@ public:
         Letterbox space;
     };
 
-    // One widget reached by a walk: its rect on the canvas and the clip its scroll views put on it.
+    // One widget reached by a walk: its rect on the canvas and the clip its scroll views and input
+    // fields put on it. Texts inside an input field stay on one line, as a field's text does.
     struct Node {
         engine::Object* object = nullptr;
         engine::Rect rect;
         std::optional<engine::Rect> clip;
+        bool inField = false;
     };
 
     static std::vector<Layer> collect(const engine::Engine& engine, const Letterbox& screen);

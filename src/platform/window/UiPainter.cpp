@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -80,30 +82,60 @@ std::string plainText(std::string_view text) {
     return out;
 }
 
+// There is no art for named sprites: each is drawn in a colour of its own, worked out from its name
+// alone, so two different sprites (a won round mark and an empty one) never look alike and a
+// sprite looks the same wherever and whenever it is drawn. The image's colour tints it, as it would
+// tint the art.
+Color standInColour(std::string_view sprite) {
+    std::uint32_t h = 2166136261u;  // FNV-1a: stable across builds and runs, unlike std::hash
+    for (const char ch : sprite) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
+    const float hue = static_cast<float>(h % 360u) / 60.f;
+    const float saturation = 0.45f + 0.1f * static_cast<float>((h >> 9) % 4u);
+    const float value = 0.55f + 0.1f * static_cast<float>((h >> 13) % 4u);
+    const float chroma = value * saturation;
+    const float x = chroma * (1.f - std::abs(std::fmod(hue, 2.f) - 1.f));
+    const float m = value - chroma;
+    float r = 0.f, g = 0.f, b = 0.f;
+    switch (static_cast<int>(hue)) {
+        case 0: r = chroma, g = x; break;
+        case 1: r = x, g = chroma; break;
+        case 2: g = chroma, b = x; break;
+        case 3: g = x, b = chroma; break;
+        case 4: r = x, b = chroma; break;
+        default: r = chroma, b = x; break;
+    }
+    return {r + m, g + m, b + m, 1.f};
+}
+
+// What follows the last '_' or '/' of a name that has more after it; the whole name otherwise.
+std::string_view lastPart(std::string_view name) {
+    const std::size_t cut = name.find_last_of("_/");
+    return cut == std::string_view::npos || cut + 1 == name.size() ? name : name.substr(cut + 1);
+}
+
+Color tinted(Color art, Color tint) { return {art.r * tint.r, art.g * tint.g, art.b * tint.b, art.a * tint.a}; }
+
 void paintImage(Painter& p, const engine::Image& image, const UiLayers::Node& node, float alpha, Look look) {
     const Rect& r = node.rect;
-    // There is no art for named sprites: their stand-in rect is see-through, so a pad of button
-    // stand-ins does not hide the fight behind it. Plain colour rects (bars, panels) stay as coloured.
-    const float standIn = image.sprite.empty() ? 1.f : 0.45f;
-    const Color c = withLook(faded(image.color, alpha * standIn), look);
-    const float fill = image.fillAmount();
-    switch (image.fillMethod) {
-        case engine::Image::Fill::Vertical: p.fillRect({r.x, r.y, r.width, r.height * fill}, c); break;
-        case engine::Image::Fill::Radial360: p.pie(r, fill, c); break;
-        // A plain image with a fill below one is a bar the game fills from code: shown as it fills.
-        case engine::Image::Fill::Simple:
-        case engine::Image::Fill::Horizontal: p.fillRect({r.x, r.y, r.width * fill, r.height}, c); break;
-    }
+    const Color base = image.sprite.empty() ? image.color : tinted(standInColour(image.sprite), image.color);
+    const Color c = withLook(faded(base, alpha), look);
+    if (image.fillMethod == engine::Image::Fill::Radial360) p.pie(r, image.fillAmount(), c);
+    else p.fillRect(image.filledPart(r), c);
     if (image.sprite.empty() || c.a <= 0.f) return;
-    const float luminance = 0.3f * image.color.r + 0.59f * image.color.g + 0.11f * image.color.b;
-    // The name stays readable on the see-through stand-in.
-    const float inkAlpha = c.a / standIn;
-    const Color ink = luminance > 0.55f ? Color{0.f, 0.f, 0.f, 0.65f * inkAlpha} : Color{1.f, 1.f, 1.f, 0.7f * inkAlpha};
-    const float size = std::clamp(r.height * 0.25f, 10.f, 18.f);
-    // One line cut at the image's edge: a name is a tag on the art, not a text to lay out.
+    const float luminance = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    const Color ink = luminance > 0.5f ? Color{0.f, 0.f, 0.f, 0.7f * c.a} : Color{1.f, 1.f, 1.f, 0.75f * c.a};
+    // A name is a tag on the art, not a text to lay out: made smaller to fit the image's width down
+    // to a size still read; past that only its last part after a '_' or '/' (what tells
+    // "marker_done" from "marker_locked"), cut at the image's edge if it still does not fit.
+    const Rect tag{r.x + 4, r.y, std::max(r.width - 8, 1.f), r.height - 2};
+    constexpr float kSmallest = 9.f;
+    std::string_view shown = image.sprite;
+    if (p.textWidth(shown, kSmallest) > tag.width) shown = lastPart(shown);
+    float size = std::clamp(r.height * 0.25f, 10.f, 18.f);
+    // A little under the exact fit: a font at another pixel size is not exactly to scale.
+    if (const float wide = p.textWidth(shown, size); wide > tag.width) size = std::max(kSmallest, 0.95f * size * tag.width / wide);
     p.setClip(UiLayers::intersect(node.clip, r));
-    p.text(image.sprite, {r.x + 4, r.y, std::max(r.width - 8, 1.f), r.height - 2}, size, ink, engine::Text::Align::UpperLeft,
-           false);
+    p.text(shown, tag, size, ink, engine::Text::Align::UpperLeft, false);
     p.setClip(node.clip);
 }
 
@@ -141,21 +173,34 @@ void paintToggle(Painter& p, const engine::Toggle& t, const Rect& r, float alpha
 
 bool hasTextBelow(const Object& o) { return static_cast<bool>(o.getInChildren<engine::Text>(true)); }
 
-void paintInputField(Painter& p, const Object& o, const engine::InputField& f, const Rect& r, float alpha) {
+void paintInputField(Painter& p, const engine::InputField& f, const UiLayers::Node& node, float alpha) {
+    const Rect& r = node.rect;
     p.frameRect(r, 2.f, faded(kFrame, alpha));
     // A field authored with a label of its own shows its text there.
-    if (hasTextBelow(o)) return;
+    if (hasTextBelow(*node.object)) return;
     const bool empty = f.text().empty();
     const Color ink = empty ? Color{0.7f, 0.7f, 0.7f, 0.8f * alpha} : faded(Color::white(), alpha);
+    p.setClip(UiLayers::intersect(node.clip, r));
     p.text(empty ? f.placeholder : f.text(), {r.x + 10, r.y, r.width - 20, r.height}, std::min(36.f, r.height * 0.6f), ink,
-           engine::Text::Align::MiddleLeft);
+           engine::Text::Align::MiddleLeft, false);
+    p.setClip(node.clip);
 }
 
-void paintEditing(Painter& p, const Rect& r, const std::string& text) {
+// The field being typed into: its text on one line inside the box, the selection (the whole text,
+// just after the field opens) marked, and otherwise a caret at the end that stays in view.
+void paintEditing(Painter& p, const Rect& r, const UiFocus& focus) {
     p.fillRect(r, Color{1.f, 1.f, 1.f, 0.95f});
     p.frameRect(r, 3.f, Color{0.2f, 0.5f, 1.f, 1.f});
-    p.text(text + "|", {r.x + 10, r.y, r.width - 20, r.height}, std::min(36.f, r.height * 0.6f), Color{0.05f, 0.05f, 0.1f, 1.f},
-           engine::Text::Align::MiddleLeft);
+    const Rect inside{r.x + 10, r.y, r.width - 20, r.height};
+    const float size = std::min(36.f, r.height * 0.6f);
+    const std::string shown = focus.editTextSelected ? focus.editText : focus.editText + "|";
+    const float width = p.textWidth(shown, size);
+    p.setClip(inside);
+    if (focus.editTextSelected)
+        p.fillRect({inside.x, r.y + r.height * 0.15f, std::min(width, inside.width), r.height * 0.7f}, Color{0.55f, 0.75f, 1.f, 1.f});
+    const auto align = width > inside.width ? engine::Text::Align::MiddleRight : engine::Text::Align::MiddleLeft;
+    p.text(shown, inside, size, Color{0.05f, 0.05f, 0.1f, 1.f}, align, false);
+    p.setClip(std::nullopt);
 }
 
 } // namespace
@@ -174,11 +219,11 @@ void UiPainter::paintNode(Painter& p, const UiLayers::Node& node, const UiFocus&
     if (auto s = o.get<engine::Slider>(); s && s->enabled()) paintSlider(p, *s, r, alpha);
     if (auto s = o.get<engine::Scrollbar>(); s && s->enabled()) paintScrollbar(p, *s, r, alpha);
     if (auto t = o.get<engine::Toggle>(); t && t->enabled()) paintToggle(p, *t, r, alpha, look);
-    if (auto f = o.get<engine::InputField>(); f && f->enabled()) paintInputField(p, o, *f, r, alpha);
+    if (auto f = o.get<engine::InputField>(); f && f->enabled()) paintInputField(p, *f, node, alpha);
 
     if (auto t = o.get<engine::Text>(); t && t->enabled()) {
         const std::string shown = t->richText ? plainText(t->text) : t->text;
-        p.text(shown, r, static_cast<float>(t->fontSize), faded(t->color, alpha), t->alignment);
+        p.text(shown, r, static_cast<float>(t->fontSize), faded(t->color, alpha), t->alignment, !node.inField);
     }
 }
 
@@ -196,7 +241,7 @@ void UiPainter::paint(Painter& p, const engine::Engine& engine, const Letterbox&
     // The field being typed into sits over everything, as a phone's edit box would.
     if (editing) {
         p.setSpace(editing->first);
-        paintEditing(p, editing->second, focus.editText);
+        paintEditing(p, editing->second, focus);
     }
     p.setSpace(screen);
 }

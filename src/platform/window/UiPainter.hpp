@@ -1,8 +1,9 @@
 #pragma once
 // UiPainter: draws every active widget of the engine's UI, canvas by canvas, each tree in hierarchy
 // order, from the widgets' own state. A screen the game opens shows up with no drawing code of its
-// own: an image is a rect in its colour (filled in part by its fill amount, with its sprite's name
-// written small while the game ships no art), a text is set in the window's font, a button looks
+// own: an image is a rect in its colour (filled in part by its fill amount from its fill origin;
+// while the game ships no art a named sprite is a colour of its own with its name written small), a
+// text is set in the window's font, an input field keeps its text inside its box, a button looks
 // pressed while held and faded while it would refuse a click, and alpha groups fade their trees.
 #include "platform/window/UiFocus.hpp"
 #include "platform/window/UiLayers.hpp"

@@ -66,6 +66,7 @@ std::optional<engine::ClickResult> activate(const Handle<Component>& widget, UiF
             return engine::ClickResult::NotInteractable;
         focus.editing = field;
         focus.editText = field->text();
+        focus.editTextSelected = !focus.editText.empty();
         return engine::ClickResult::Clicked;
     }
     return std::nullopt;

@@ -12,8 +12,14 @@ namespace view {
 
 namespace {
 
-// Drops the last UTF-8 character of a text.
-void popCharacter(std::string& text) {
+// Drops the last UTF-8 character of the text being typed, or the whole text while it is selected.
+void erase(UiFocus& focus) {
+    std::string& text = focus.editText;
+    if (focus.editTextSelected) {
+        focus.editTextSelected = false;
+        text.clear();
+        return;
+    }
     while (!text.empty()) {
         const unsigned char last = static_cast<unsigned char>(text.back());
         text.pop_back();
@@ -35,11 +41,15 @@ bool WindowInput::handle(const SDL_Event& e, const Letterbox& screen) {
         case SDL_QUIT: return false;
         case SDL_KEYDOWN:
             if (!e.key.repeat) keyDown(e.key);
-            else if (focus_.editing && e.key.keysym.sym == SDLK_BACKSPACE) popCharacter(focus_.editText);
+            else if (focus_.editing && e.key.keysym.sym == SDLK_BACKSPACE) erase(focus_);
             break;
         case SDL_KEYUP: pad_.keyUp(e.key.keysym.sym); break;
         case SDL_TEXTINPUT:
-            if (focus_.editing) focus_.editText += e.text.text;
+            if (focus_.editing) {
+                if (focus_.editTextSelected) focus_.editText.clear();
+                focus_.editTextSelected = false;
+                focus_.editText += e.text.text;
+            }
             break;
         // A touch comes as a finger; the mouse events the system makes up from it are left aside.
         case SDL_MOUSEBUTTONDOWN:
@@ -84,7 +94,12 @@ void WindowInput::keyDown(const SDL_KeyboardEvent& key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: endEditing(true); break;
         case SDLK_ESCAPE: endEditing(false); break;
-        case SDLK_BACKSPACE: popCharacter(focus_.editText); break;
+        case SDLK_BACKSPACE: erase(focus_); break;
+        // The caret goes to the end of the text and stays there: typing appends to it.
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+        case SDLK_HOME:
+        case SDLK_END: focus_.editTextSelected = false; break;
         default: break;
     }
 }
@@ -92,6 +107,7 @@ void WindowInput::keyDown(const SDL_KeyboardEvent& key) {
 void WindowInput::endEditing(bool commit) {
     auto field = focus_.editing;
     focus_.editing = {};
+    focus_.editTextSelected = false;
     SDL_StopTextInput();
     if (!commit || !field) return;
     const auto result = field->type(focus_.editText);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/Picture.hpp"
 #include "platform/engine/Engine.hpp"
@@ -198,12 +199,31 @@ TEST_F(RenderTest, AButtonLooksPressedWhileHeldAndFadedWhileItRefuses) {
 }
 
 TEST_F(RenderTest, ImagesShowTheirFillTheirGroupsAlphaAndTheirSpriteName) {
-    auto bar = widget(w->screen, "Bar", {0.5f, 0.3f}, {400, 60}, {0.f, 1.f, 0.f, 1.f});
-    bar->get<engine::Image>()->fillMethod = engine::Image::Fill::Horizontal;
-    bar->get<engine::Image>()->setFillAmount(0.5f);
-    auto column = widget(w->screen, "Column", {0.8f, 0.5f}, {60, 400}, {0.f, 0.f, 1.f, 1.f});
-    column->get<engine::Image>()->fillMethod = engine::Image::Fill::Vertical;
-    column->get<engine::Image>()->setFillAmount(0.25f);
+    // Straight fills from each edge; player 2's bars, for one, empty toward its portrait on the right.
+    using Fill = engine::Image::Fill;
+    using Origin = engine::Image::FillOrigin;
+    struct FillCase {
+        const char* what;
+        Vec2 anchor, size;
+        Fill method;
+        Origin origin;
+        float amount;
+        Vec2 filled, empty;  // fractions of the rect
+    };
+    const FillCase fills[] = {
+        {"half filled from the left", {0.5f, 0.3f}, {400, 60}, Fill::Horizontal, Origin::Left, 0.5f, {0.25f, 0.5f}, {0.75f, 0.5f}},
+        {"half filled from the right", {0.5f, 0.45f}, {400, 60}, Fill::Horizontal, Origin::Right, 0.5f, {0.75f, 0.5f}, {0.25f, 0.5f}},
+        {"a quarter filled from the bottom", {0.8f, 0.5f}, {60, 400}, Fill::Vertical, Origin::Bottom, 0.25f, {0.5f, 0.1f}, {0.5f, 0.5f}},
+        {"a quarter filled from the top", {0.9f, 0.5f}, {60, 400}, Fill::Vertical, Origin::Top, 0.25f, {0.5f, 0.9f}, {0.5f, 0.5f}},
+    };
+    std::vector<Handle<Object>> bars;
+    for (const FillCase& f : fills) {
+        bars.push_back(widget(w->screen, f.what, f.anchor, f.size, {0.f, 1.f, 0.f, 1.f}));
+        auto image = bars.back()->get<engine::Image>();
+        image->fillMethod = f.method;
+        image->fillOrigin = f.origin;
+        image->setFillAmount(f.amount);
+    }
     auto faded = widget(w->screen, "Faded", {0.5f, 0.1f}, {200, 100}, Color::white());
     faded->add<engine::AlphaGroup>()->alpha = 0.5f;
     auto coin = widget(w->screen, "Coin", {0.1f, 0.1f}, {200, 120}, Color::white());
@@ -213,24 +233,80 @@ TEST_F(RenderTest, ImagesShowTheirFillTheirGroupsAlphaAndTheirSpriteName) {
 
     const Picture p = shot("images.png");
     const Rgb background = Rgb::of(kBackground.r, kBackground.g, kBackground.b);
-    const Rect b = rectOf(bar);
-    EXPECT_TRUE(p.at({b.x + b.width * 0.25f, b.center().y}).near({0, 255, 0}));
-    EXPECT_TRUE(p.at({b.x + b.width * 0.75f, b.center().y}).near(background)) << "half filled from the left";
-    const Rect c = rectOf(column);
-    EXPECT_TRUE(p.at({c.center().x, c.y + c.height * 0.1f}).near({0, 0, 255}));
-    EXPECT_TRUE(p.at({c.center().x, c.y + c.height * 0.5f}).near(background)) << "a quarter filled from the bottom";
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const Rect r = rectOf(bars[i]);
+        const auto at = [&](Vec2 f) { return p.at({r.x + r.width * f.x, r.y + r.height * f.y}); };
+        EXPECT_TRUE(at(fills[i].filled).near({0, 255, 0})) << fills[i].what;
+        EXPECT_TRUE(at(fills[i].empty).near(background)) << fills[i].what;
+    }
 
     // Half of white over the background.
     const Rgb half{(255 + background.r) / 2, (255 + background.g) / 2, (255 + background.b) / 2};
     EXPECT_TRUE(p.at(rectOf(faded).center()).near(half, 6));
 
+    // The stand-in for the art is one colour; the sprite's name is written small at its top.
     const Rect k = rectOf(coin);
-    EXPECT_GT(p.count({k.x, k.y + k.height / 2, k.width, k.height / 2}, Rgb{0, 0, 0}, 100), 20)
+    const Rgb standIn = p.at({k.center().x, k.y + 10});
+    const int upperHalf = static_cast<int>(k.width * k.height / 2);
+    EXPECT_LT(p.count({k.x, k.y + k.height / 2, k.width, k.height / 2}, standIn, 30), upperHalf - 20)
         << "the sprite's name is written on an image without art";
-    EXPECT_EQ(p.count({k.x, k.y, k.width, k.height / 2}, Rgb{0, 0, 0}, 100), 0) << "small, at the top";
+    EXPECT_EQ(p.count({k.x, k.y, k.width, k.height / 2}, standIn, 30), upperHalf) << "small, at the top";
 
     EXPECT_TRUE(p.at(rectOf(w->screen->findChild("Hidden")).center()).near(background)) << "an inactive widget is not drawn";
     EXPECT_TRUE(p.at(rectOf(w->screen->findChild("Off")).center()).near(background)) << "nor a switched-off image";
+}
+
+// Without art every named sprite gets a colour of its own, worked out from the name alone: the
+// round marks of a fight must tell won from lost from not yet played at a glance.
+TEST_F(RenderTest, EachNamedSpriteHasAColourOfItsOwn) {
+    const char* names[] = {"RoundMark_Empty", "RoundMark_Won", "RoundMark_Lost", "marker_locked", "marker_done",
+                           "marker_current"};
+    std::vector<Handle<Object>> marks;
+    for (int i = 0; i < 6; ++i) {
+        marks.push_back(widget(w->screen, std::string("Mark") + std::to_string(i), {0.1f + 0.14f * static_cast<float>(i), 0.3f},
+                               {120, 120}, Color::white()));
+        marks.back()->get<engine::Image>()->sprite = names[i];
+    }
+    auto again = widget(w->screen, "AgainWon", {0.5f, 0.1f}, {60, 60}, Color::white());
+    again->get<engine::Image>()->sprite = "RoundMark_Won";
+    auto tinted = widget(w->screen, "TintedWon", {0.7f, 0.1f}, {60, 60}, {0.5f, 0.5f, 0.5f, 1.f});
+    tinted->get<engine::Image>()->sprite = "RoundMark_Won";
+
+    const Picture p = shot("sprites.png");
+    // Low in the rect, below the name.
+    const auto colourOf = [&](const Handle<Object>& o) { return p.at({rectOf(o).center().x, rectOf(o).y + 8}); };
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        for (std::size_t j = i + 1; j < marks.size(); ++j)
+            EXPECT_FALSE(colourOf(marks[i]).near(colourOf(marks[j]), 20)) << names[i] << " and " << names[j];
+    EXPECT_TRUE(colourOf(again).near(colourOf(marks[1]), 2)) << "the same sprite looks the same wherever it is";
+    EXPECT_FALSE(colourOf(tinted).near(colourOf(again), 20)) << "the image's colour tints it";
+}
+
+// A name longer than its field stays inside the field's box on one line, both as shown and while
+// it is being typed into; a field just opened shows its text selected.
+TEST_F(RenderTest, AFieldKeepsItsTextInsideItsBox) {
+    auto field = w->screen->addChild("NameField");
+    field->add<engine::RectBox>(Vec2{0.5f, 0.5f}, Vec2{260, 64});
+    field->add<engine::InputField>()->setText("Grandmaster Takeru of the Dojo");
+    auto label = field->addChild("Label");
+    label->add<engine::RectBox>()->stretch();
+    label->add<engine::Text>("Grandmaster Takeru of the Dojo");
+    const Rect r = rectOf(field);
+    const Rect beside[] = {{r.x - 300, r.y, 296, r.height}, {r.x + r.width + 4, r.y, 296, r.height},
+                           {r.x - 300, r.y + r.height + 4, r.width + 600, 80}, {r.x - 300, r.y - 84, r.width + 600, 80}};
+
+    const Picture shown = shot("field.png");
+    const Rgb ink{255, 255, 255};
+    EXPECT_GT(shown.count(r, ink, 60), 50) << "the name is there";
+    for (const Rect& b : beside) EXPECT_EQ(shown.count(b, ink, 60), 0) << "and nowhere beside the field";
+
+    w->click(r.center());
+    ASSERT_TRUE(w->input.focus().editing);
+    const Picture editing = shot("field-editing.png");
+    EXPECT_GT(editing.count(r, Rgb::of(0.55f, 0.75f, 1.f), 8), 200) << "the text is selected";
+    const Rgb typing = Rgb::of(0.05f, 0.05f, 0.1f);
+    EXPECT_GT(editing.count(r, typing, 20), 50);
+    for (const Rect& b : beside) EXPECT_EQ(editing.count(b, typing, 20), 0) << "the edit box keeps it in too";
 }
 
 TEST_F(RenderTest, SlidersTogglesAndScrollViewsShowTheirState) {

@@ -62,6 +62,17 @@ protected:
         return held;
     }
     engine::Input& in() { return eng->system<engine::Input>(); }
+    // A name field in the middle of a canvas.
+    engine::Handle<engine::InputField> nameField() {
+        auto canvas = eng->createObject("Canvas");
+        canvas->add<engine::Canvas>();
+        auto nameObject = canvas->addChild("Name");
+        nameObject->add<engine::RectBox>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{400, 80});
+        return nameObject->add<engine::InputField>();
+    }
+    void clickOn(const engine::Handle<engine::InputField>& field) {
+        clickAt(field->object().get<engine::RectBox>()->canvasRect().center());
+    }
 
     std::unique_ptr<engine::Engine> eng = testing_support::makeEngine();
     view::WindowInput input{*eng};
@@ -123,15 +134,11 @@ TEST_F(WindowInputTest, LosingTheFocusLetsGoOfEverythingAndTellsTheDevice) {
 }
 
 TEST_F(WindowInputTest, AClickedFieldTakesTheTypingUntilReturn) {
-    auto canvas = eng->createObject("Canvas");
-    canvas->add<engine::Canvas>();
-    auto nameObject = canvas->addChild("Name");
-    nameObject->add<engine::RectBox>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{400, 80});
-    auto field = nameObject->add<engine::InputField>();
+    auto field = nameField();
     std::vector<std::string> ended;
     const auto heard = field->endEdit.subscribe([&](const std::string& t) { ended.push_back(t); });
 
-    clickAt(nameObject->get<engine::RectBox>()->canvasRect().center());
+    clickOn(field);
     ASSERT_TRUE(input.focus().editing);
     typed("Ann");
     typed("j");
@@ -146,11 +153,40 @@ TEST_F(WindowInputTest, AClickedFieldTakesTheTypingUntilReturn) {
     EXPECT_EQ(ended, (std::vector<std::string>{"Anné"}));
 
     // Escape leaves the field as it was.
-    clickAt(nameObject->get<engine::RectBox>()->canvasRect().center());
+    clickOn(field);
     typed("xyz");
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     EXPECT_EQ(field->text(), "Anné");
     EXPECT_EQ(ended.size(), 1u);
+}
+
+// Opening a field that holds a name selects it, as a phone does: the first key replaces the name
+// rather than adding to its end.
+TEST_F(WindowInputTest, AFieldOpensWithItsTextSelected) {
+    auto field = nameField();
+    struct Case {
+        const char* what;
+        std::vector<SDL_Keycode> keys;  // before the typing
+        const char* typing;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"typing replaces the name", {}, "Bo", "Bo"},
+        {"backspace clears it", {SDLK_BACKSPACE}, "Cy", "Cy"},
+        {"an arrow puts the caret at its end", {SDLK_RIGHT}, "!", "Cy!"},
+        {"closing at once keeps it", {}, "", "Cy!"},
+    };
+    field->setText("Player");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clickOn(field);
+        ASSERT_TRUE(input.focus().editing);
+        EXPECT_TRUE(input.focus().editTextSelected);
+        for (SDL_Keycode k : c.keys) key(SDL_KEYDOWN, k);
+        if (*c.typing) typed(c.typing);
+        key(SDL_KEYDOWN, SDLK_RETURN);
+        EXPECT_EQ(field->text(), c.result);
+    }
 }
 
 } // namespace

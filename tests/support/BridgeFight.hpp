@@ -1,0 +1,31 @@
+#pragma once
+// A map fight reached the way the scripts reach it while the menus are absent: the start-up chain
+// to the menu scene, then the fight bridge's own steps up to the loading screen's fight button.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestGame.hpp"
+
+namespace testing_support {
+
+// `saved` are driver lines run once the first scene is up (a returning player's values); the fight
+// starts on the last line. Check with ASSERT_NO_FATAL_FAILURE.
+inline void startBridgeFight(TestGame& game, const std::vector<std::string>& saved = {}) {
+    game.game().start();
+    game.engine().step();
+    ASSERT_EQ(game.run("set int FirstPlay 4"), "ok");
+    for (const auto& line : saved) ASSERT_EQ(game.run(line), "ok") << line;
+    game.engine().step();
+    ASSERT_EQ(game.run("advance 3.1"), "ok");
+    const std::string bridge = "call \"Main Camera\" ";
+    ASSERT_EQ(game.run(bridge + "GoToMapModeScreen"), "ok");
+    ASSERT_EQ(game.run("frames 1"), "ok");
+    for (const char* step : {"selectMyPlayer", "selectEnemy", "fightMenuCalled"})
+        ASSERT_EQ(game.run(bridge + step), "ok") << step;
+    ASSERT_EQ(game.run("advance 6"), "ok");  // the loading count runs to the fight button
+    ASSERT_EQ(game.run("click FightButton"), "ok");
+}
+
+} // namespace testing_support
