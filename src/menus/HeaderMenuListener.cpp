@@ -196,7 +196,8 @@ void HeaderMenuListener::LockInput(engine::Handle<engine::Object> field) {
         input->setText(GameConstants::kDefaultPlayerName);
     } else {
         store().setString("playerName", text);
-        store().flush();
+        // The store has said why; the name stays pending and goes with the next save that works.
+        if (!store().flush()) engine::Log::warning("HeaderMenuListener.LockInput: the new name is not saved yet");
     }
     openTestingToolsIfTester();
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
@@ -6,6 +7,7 @@
 
 #include <set>
 #include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/fightkit/FightFramework.hpp"
@@ -93,6 +95,27 @@ TEST_F(HeaderTest, NameFieldStoresTypedNamesAndTheDefaultForBlankOnes) {
         EXPECT_EQ(input->text(), c.stored);
         EXPECT_EQ(game.engine().store().pendingWrites() == 0, c.saved);
     }
+}
+
+TEST_F(HeaderTest, ATypedNameThatCannotBeSavedStaysPendingAndTheHeaderSaysSo) {
+    auto input = header->playerName->object().parent()->get<engine::InputField>();
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(game.engine().store().flush());
+    // Another connection holding the write lock makes the save fail as a busy disk would.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((game.data().path() / "store.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        engine::LogCapture log;
+        input->type("Kenji");
+        EXPECT_TRUE(log.contains("KeyValueStore.flush: could not commit"));
+        EXPECT_TRUE(log.contains("HeaderMenuListener.LockInput: the new name is not saved yet"));
+    }
+    EXPECT_EQ(game.engine().store().getString("playerName"), "Kenji");
+    EXPECT_GT(game.engine().store().pendingWrites(), 0u);
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(game.engine().store().flush()) << "the next save takes it";
 }
 
 TEST_F(HeaderTest, TheTestingNameOpensTheTestingTools) {

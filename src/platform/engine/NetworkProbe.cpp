@@ -27,6 +27,10 @@ NetworkProbe::NetworkProbe(Engine& engine) : EngineSystem(engine) {
     const Settings& s = engine.settings();
     address_ = s.textOr("probe.address", "");
     setTimeoutSeconds(s.numberOr("probe.timeoutSeconds", 10.0));
+    if (timeoutSeconds_ != s.numberOr("probe.timeoutSeconds", 10.0))
+        Log::warning("NetworkProbe: probe.timeoutSeconds in " + s.source().string() + " must be above 0 and at most " +
+                     std::to_string(static_cast<int>(kMaxTimeoutSeconds)) + " s; probing with " +
+                     std::to_string(timeoutSeconds_) + " s");
 }
 
 NetworkProbe::~NetworkProbe() {
@@ -41,7 +45,9 @@ bool NetworkProbe::request(const std::string& address, double timeoutSeconds, co
     if (address.empty()) return false;
     CURL* curl = curl_easy_init();
     if (!curl) return false;
-    const long ms = static_cast<long>(timeoutSeconds * 1000.0);
+    // Clamped before the cast: a double beyond a long's range does not convert.
+    const double seconds = timeoutSeconds > 0 ? std::min(timeoutSeconds, kMaxTimeoutSeconds) : 0.001;
+    const long ms = std::max(1L, static_cast<long>(seconds * 1000.0));
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);

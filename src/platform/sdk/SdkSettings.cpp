@@ -9,6 +9,9 @@ namespace sdk {
 
 namespace {
 
+// More fetches a window than any game asks for is a typo in the settings.
+constexpr std::int64_t kMaxRemoteFetchLimit = 1000;
+
 [[noreturn]] void bad(const engine::Settings& settings, const std::string& path, const std::string& problem) {
     throw engine::SettingsError(settings.source().string() + ": field '" + path + "' " + problem);
 }
@@ -135,9 +138,12 @@ SdkSettings SdkSettings::read(const engine::Settings& s) {
     out.remoteValuesFile = s.textOr("sdk.remoteConfig.valuesFile", "");
     out.remoteMinimumFetchIntervalSeconds =
         s.numberOr("sdk.remoteConfig.minimumFetchIntervalSeconds", out.remoteMinimumFetchIntervalSeconds);
-    out.remoteFetchLimit = static_cast<int>(s.integerOr("sdk.remoteConfig.fetchLimit", out.remoteFetchLimit));
+    // Checked before it is narrowed to an int, which would turn 2^62 into a small number.
+    const std::int64_t fetchLimit = s.integerOr("sdk.remoteConfig.fetchLimit", out.remoteFetchLimit);
+    if (fetchLimit < 1 || fetchLimit > kMaxRemoteFetchLimit)
+        bad(s, "sdk.remoteConfig.fetchLimit", "must be from 1 to " + std::to_string(kMaxRemoteFetchLimit));
+    out.remoteFetchLimit = static_cast<int>(fetchLimit);
     out.remoteFetchWindowSeconds = s.numberOr("sdk.remoteConfig.fetchWindowSeconds", out.remoteFetchWindowSeconds);
-    if (out.remoteFetchLimit < 1) bad(s, "sdk.remoteConfig.fetchLimit", "must be at least 1");
     out.storeCatalogue = readCatalogue(s);
     return out;
 }

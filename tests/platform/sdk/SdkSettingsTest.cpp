@@ -68,6 +68,9 @@ TEST(SdkSettings, AValueTheStandInsCannotUseNamesItsField) {
         {R"({"sdk": {"store": {"catalogue": [{"id": "a", "price": "0,99", "currency": "EUR"}]}}})",
          "sdk.store.catalogue.0.price"},
         {R"({"sdk": {"store": {"catalogue": [{"id": "a", "currency": "EUR"}]}}})", "sdk.store.catalogue.0.price"},
+        {R"({"sdk": {"remoteConfig": {"fetchLimit": 4611686018427387904}}})", "sdk.remoteConfig.fetchLimit"},
+        {R"({"sdk": {"remoteConfig": {"fetchLimit": 4294967301}}})", "sdk.remoteConfig.fetchLimit"},
+        {R"({"sdk": {"remoteConfig": {"fetchLimit": 0}}})", "sdk.remoteConfig.fetchLimit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
