@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "app/DriverCommands.hpp"
@@ -26,6 +27,7 @@ Driver::Driver(engine::Engine& engine) : engine_(engine) {
 void Driver::addCommand(std::string name, DriverCommand command) { commands_[std::move(name)] = std::move(command); }
 
 std::vector<std::string> Driver::run(const std::string& line) {
+    if (const std::string problem = controlByteProblem(line); !problem.empty()) throw DriverError(problem);
     std::vector<std::string> words;
     try {
         words = splitWords(line);
@@ -66,6 +68,23 @@ double parseNumber(const std::string& text, const char* what) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v))
         throw DriverError(std::string(what) + " must be a number, got '" + text + "'");
+    return v;
+}
+
+namespace {
+
+std::string formatBound(double v) {
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, p);
+}
+
+} // namespace
+
+double parseNumberIn(const std::string& text, const char* what, double min, double max) {
+    const double v = parseNumber(text, what);
+    if (v < min || v > max)
+        throw DriverError(std::string(what) + " must be from " + formatBound(min) + " to " + formatBound(max) + ", got " + text);
     return v;
 }
 
@@ -127,15 +146,13 @@ void collectScreens(const Object& o, std::vector<std::string>& out) {
 void addCoreCommands(Driver& d) {
     d.addCommand("advance", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
         expectArgs(a, 1, 1, "advance SECONDS");
-        const double s = parseNumber(a[0], "SECONDS");
-        if (s < 0) throw DriverError("SECONDS must not be negative");
-        dr.engine().advance(s);
+        dr.engine().advance(parseNumberIn(a[0], "SECONDS", 0, kMaxRunSeconds));
         return {"ok"};
     });
     d.addCommand("frames", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
         expectArgs(a, 1, 1, "frames N");
         const long long n = parseInteger(a[0], "N");
-        if (n < 0) throw DriverError("N must not be negative");
+        if (n < 0 || n > kMaxFrames) throw DriverError("N must be from 0 to " + std::to_string(kMaxFrames) + ", got " + a[0]);
         for (long long i = 0; i < n; ++i) dr.engine().step();
         return {"ok"};
     });
@@ -197,7 +214,7 @@ void addCoreCommands(Driver& d) {
         auto& store = dr.engine().store();
         if (a[0] == "int") return {std::to_string(store.getInt(a[1]))};
         if (a[0] == "float") return {formatFloat(store.getFloat(a[1]))};
-        if (a[0] == "string") return {store.getString(a[1])};
+        if (a[0] == "string") return {escapeControlBytes(store.getString(a[1]))};
         throw DriverError("usage: get int|float|string KEY");
     });
     d.addCommand("set", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
@@ -208,7 +225,9 @@ void addCoreCommands(Driver& d) {
             if (v < INT32_MIN || v > INT32_MAX) throw DriverError("VALUE does not fit a 32-bit integer");
             store.setInt(a[1], static_cast<std::int32_t>(v));
         } else if (a[0] == "float") {
-            store.setFloat(a[1], static_cast<float>(parseNumber(a[2], "VALUE")));
+            const double v = parseNumber(a[2], "VALUE");
+            if (std::fabs(v) > std::numeric_limits<float>::max()) throw DriverError("VALUE does not fit a 32-bit float");
+            store.setFloat(a[1], static_cast<float>(v));
         } else if (a[0] == "string") {
             store.setString(a[1], a[2]);
         } else {
@@ -218,15 +237,14 @@ void addCoreCommands(Driver& d) {
     });
     d.addCommand("save", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
         expectArgs(a, 0, 0, "save");
-        dr.engine().store().flush();
+        auto& store = dr.engine().store();
+        if (!store.flush()) throw DriverError("save: " + store.lastFlushError());
         return {"ok"};
     });
     d.addCommand("timescale", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
         expectArgs(a, 0, 1, "timescale [VALUE]");
         if (a.empty()) return {formatFloat(dr.engine().clock().timeScale())};
-        const double v = parseNumber(a[0], "VALUE");
-        if (v < 0) throw DriverError("VALUE must not be negative");
-        dr.engine().clock().setTimeScale(v);
+        dr.engine().clock().setTimeScale(parseNumberIn(a[0], "VALUE", 0, kMaxTimeScale));
         return {"ok"};
     });
     for (const char* name : {"restart", "kill"})

@@ -53,8 +53,15 @@ private:
 // save, timescale. restart and kill belong to the script runner.
 void addCoreCommands(Driver& driver);
 
+// Commands that run frames stop at these, so a typo in a script is an error and not a hang.
+inline constexpr double kMaxRunSeconds = 3600;      // advance and press: an hour of frames
+inline constexpr long long kMaxFrames = 1'000'000;  // frames
+inline constexpr double kMaxTimeScale = 100;        // timescale
+
 // Shared argument helpers for command implementations.
 double parseNumber(const std::string& text, const char* what);
+// A number from min to max; outside, a DriverError naming the range.
+double parseNumberIn(const std::string& text, const char* what, double min, double max);
 long long parseInteger(const std::string& text, const char* what);
 void expectArgs(const DriverArgs& args, std::size_t min, std::size_t max, const char* usage);
 

@@ -40,10 +40,7 @@ std::vector<std::string> click(Driver& d, const DriverArgs& a) {
 std::vector<std::string> press(Driver& d, const DriverArgs& a) {
     expectArgs(a, 1, 2, "press BUTTON [SECONDS]");
     double seconds = 0;
-    if (a.size() == 2) {
-        seconds = parseNumber(a[1], "SECONDS");
-        if (seconds < 0) throw DriverError("SECONDS must not be negative");
-    }
+    if (a.size() == 2) seconds = parseNumberIn(a[1], "SECONDS", 0, kMaxRunSeconds);
     auto& input = d.engine().system<engine::Input>();
     input.holdButton(a[0]);
     // Held for at least the one frame that sees it go down; let go once the time has passed, so

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -31,12 +33,17 @@ public:
         }
         std::vector<std::string> argv{options.executable, "--headless", "--serve"};
         argv.insert(argv.end(), options.childArgs.begin(), options.childArgs.end());
+        const pid_t runner = getpid();
         pid_ = fork();
         if (pid_ < 0) {
             error = std::string("cannot start the game: ") + std::strerror(errno);
             return false;
         }
         if (pid_ == 0) {
+            // A game left behind by a killed runner would spin on in its advance and hold the
+            // store's lock against the next start. The check covers a runner that died before
+            // the signal was asked for.
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != runner) _exit(126);
             dup2(toChild[0], STDIN_FILENO);
             dup2(fromChild[1], STDOUT_FILENO);
             close(toChild[0]);
@@ -55,35 +62,47 @@ public:
         in_ = fdopen(toChild[1], "w");
         out_ = fdopen(fromChild[0], "r");
         std::string line;
-        if (!readLine(line) || line != kChildReady) {
-            waitExit();
+        if (!readLine(line) || line != kFrameReady) {
+            kill();
             error = "the game did not start (see its message above)";
             return false;
         }
         return true;
     }
 
-    // Sends a command and collects the answer lines; false when the child died meanwhile.
-    bool ask(const std::string& command, std::vector<std::string>& answer) {
+    // Sends a command and collects the answer: its lines, or the error it failed with. False when
+    // the child died meanwhile or its answer is not in frames.
+    bool ask(const std::string& command, std::vector<std::string>& answer, std::string& failure) {
         answer.clear();
-        if (std::fputs(command.c_str(), in_) < 0 || std::fputc('\n', in_) < 0 || std::fflush(in_) != 0) return false;
-        std::string line;
-        while (readLine(line)) {
-            if (line == kAnswerEnd) return true;
-            answer.push_back(line);
+        failure.clear();
+        if (std::fwrite(command.data(), 1, command.size(), in_) != command.size() || std::fputc('\n', in_) < 0 ||
+            std::fflush(in_) != 0)
+            return false;
+        std::string header;
+        while (readLine(header)) {
+            if (header == kFrameEnd) return true;
+            const bool isFailure = header.starts_with(kFrameFailure);
+            std::size_t length = 0;
+            if (!parseFrameLength(header, isFailure ? kFrameFailure : kFrameLine, length)) return false;
+            std::string text(length, '\0');
+            if (std::fread(text.data(), 1, length, out_) != length) return false;
+            if (isFailure) failure = std::move(text);
+            else answer.push_back(std::move(text));
         }
         return false;
     }
 
     void quit() {
         std::vector<std::string> ignored;
-        ask(kQuitCommand, ignored);
+        std::string alsoIgnored;
+        ask(kQuitCommand, ignored, alsoIgnored);
         waitExit();
     }
 
-    void kill() {
+    // Returns the wait status, as waitExit does; a child that already ended keeps its own.
+    int kill() {
         if (pid_ > 0) ::kill(pid_, SIGKILL);
-        waitExit();
+        return waitExit();
     }
 
     // Reaps the child; returns its wait status.
@@ -102,6 +121,15 @@ public:
     bool running() const { return pid_ > 0; }
 
 private:
+    static bool parseFrameLength(const std::string& header, std::string_view prefix, std::size_t& length) {
+        if (!header.starts_with(prefix)) return false;
+        const char* first = header.data() + prefix.size();
+        const char* last = header.data() + header.size();
+        const auto [end, ec] = std::from_chars(first, last, length);
+        // An answer line is a label or a value; gigabytes mean the frames are out of step.
+        return ec == std::errc() && end == last && end != first && length <= (std::size_t{1} << 30);
+    }
+
     bool readLine(std::string& line) {
         line.clear();
         int c;
@@ -133,6 +161,12 @@ int runScript(std::istream& script, std::ostream& out, const RunnerOptions& opti
     while (std::getline(script, line)) {
         ++number;
         if (isCommentOrBlank(line)) continue;
+        // Refused here too: the child reads a line, and a NUL would cut it on the way there.
+        if (const std::string problem = controlByteProblem(line); !problem.empty()) {
+            out << "error: " << number << ": " << problem << std::endl;
+            failed = true;
+            continue;
+        }
         std::vector<std::string> words;
         try {
             words = splitWords(line);
@@ -158,8 +192,10 @@ int runScript(std::istream& script, std::ostream& out, const RunnerOptions& opti
             continue;
         }
         std::vector<std::string> answer;
-        if (!child.ask(line, answer)) {
-            const int status = child.waitExit();
+        std::string failure;
+        if (!child.ask(line, answer, failure)) {
+            // Killed first: a child whose frames went out of step may still be running.
+            const int status = child.kill();
             out << "error: " << number << ": the game process ended ("
                 << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
                                         : "status " + std::to_string(WEXITSTATUS(status)))
@@ -171,14 +207,12 @@ int runScript(std::istream& script, std::ostream& out, const RunnerOptions& opti
             }
             continue;
         }
-        for (const auto& a : answer) {
-            if (a.rfind("error: ", 0) == 0) {
-                out << "error: " << number << ": " << a.substr(7) << std::endl;
-                failed = true;
-            } else {
-                out << a << std::endl;
-            }
+        for (const auto& a : answer) out << a << '\n';
+        if (!failure.empty()) {
+            out << "error: " << number << ": " << failure << '\n';
+            failed = true;
         }
+        out.flush();
     }
     child.quit();
     return failed ? 1 : 0;
@@ -194,16 +228,21 @@ int serveCommands(const GameOptions& options) {
     }
     game->start();
     Driver driver(game->engine());
-    std::cout << kChildReady << std::endl;
+    std::cout << kFrameReady << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line == kQuitCommand) {
             game->quit();
-            std::cout << kAnswerEnd << std::endl;
+            std::cout << kFrameEnd << std::endl;
             return 0;
         }
-        for (const auto& out : driver.runCaught(line)) std::cout << out << '\n';
-        std::cout << kAnswerEnd << std::endl;
+        try {
+            for (const auto& out : driver.run(line)) std::cout << kFrameLine << out.size() << '\n' << out;
+        } catch (const DriverError& e) {
+            const std::string message = e.what();
+            std::cout << kFrameFailure << message.size() << '\n' << message;
+        }
+        std::cout << kFrameEnd << std::endl;
     }
     // The runner went away without a word: quit as the application would.
     game->quit();

@@ -17,15 +17,21 @@ struct RunnerOptions {
 // Returns the exit code: 0 when every command succeeded, 1 otherwise.
 int runScript(std::istream& script, std::ostream& out, const RunnerOptions& options);
 
-// The child side: reads commands from standard input and answers each, ending every answer with
-// the end marker line. Returns the process exit code.
+// The child side: reads commands from standard input and answers each. Returns the process exit
+// code.
 int serveCommands(const struct GameOptions& options);
 
-// The line that ends each answer of the child.
-inline constexpr const char* kAnswerEnd = "\x1e";
-// The line the child prints once it is ready for commands.
-inline constexpr const char* kChildReady = "\x1e" "ready";
-// The command the runner sends to make the child quit cleanly.
+// Between runner and child every answer line travels framed by its length, so no value, however
+// odd its bytes, can end an answer early or start a false one:
+//   "line <bytes>\n" followed by exactly that many bytes, once per line of the answer;
+//   "fail <bytes>\n" and the error's text, when the command failed;
+//   "end\n" after the last one; "ready\n" once, when the child can take commands.
+inline constexpr const char* kFrameLine = "line ";
+inline constexpr const char* kFrameFailure = "fail ";
+inline constexpr const char* kFrameEnd = "end";
+inline constexpr const char* kFrameReady = "ready";
+// The command the runner sends to make the child quit cleanly. Its control byte keeps it apart
+// from every script line: the runner refuses those that hold one.
 inline constexpr const char* kQuitCommand = "\x1e" "quit";
 
 } // namespace app

@@ -18,14 +18,14 @@ bool runScriptInProcess(std::istream& script, std::ostream& out, Driver& driver)
     while (std::getline(script, line)) {
         ++number;
         if (isCommentOrBlank(line)) continue;
-        for (const auto& answer : driver.runCaught(line)) {
-            if (answer.rfind("error: ", 0) == 0) {
-                out << "error: " << number << ": " << answer.substr(7) << std::endl;
-                ok = false;
-            } else {
-                out << answer << std::endl;
-            }
+        // A failure is told apart by its exception, never by its text: a value may read "error: ".
+        try {
+            for (const auto& answer : driver.run(line)) out << answer << '\n';
+        } catch (const DriverError& e) {
+            out << "error: " << number << ": " << e.what() << '\n';
+            ok = false;
         }
+        out.flush();
     }
     return ok;
 }

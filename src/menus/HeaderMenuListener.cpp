@@ -205,7 +205,8 @@ void HeaderMenuListener::LockInput(engine::Handle<engine::Object> field) {
     // follow the edit now rather than after a restart.
     if (playerName) playerName->text = name;
     store().setString("tempPlayerName", name);
-    store().flush();
+    // The store has said why; the name stays pending and goes with the next save that works.
+    if (!store().flush()) engine::Log::warning("HeaderMenuListener.LockInput: the new name is not saved yet");
     openTestingToolsIfTester();
 }
 

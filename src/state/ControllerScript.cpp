@@ -19,13 +19,13 @@ void ControllerScript::toggleSoundOnOff(bool on) {
         engine::Log::warning("ControllerScript.toggleSoundOnOff: no music controller");
     }
     engine::Log::debug("SOunds");
-    store.flush();
+    if (!store.flush()) engine::Log::warning("ControllerScript.toggleSoundOnOff: the sound switch is not saved yet");
 }
 
 void ControllerScript::userHasRatedApp() {
     auto& store = engine::Engine::current().store();
     store.setInt("isRatesUS", 1);
-    store.flush();
+    if (!store.flush()) engine::Log::warning("ControllerScript.userHasRatedApp: the rating is not saved yet");
 }
 
 bool ControllerScript::hasUserRatedApp() { return engine::Engine::current().store().getInt("isRatesUS", 0) == 1; }

@@ -14,13 +14,17 @@ engine::KeyValueStore& store() { return engine::Engine::current().store(); }
 
 int readInt(const std::string& k, int fallback) { return store().getInt(k, fallback); }
 float readFloat(const std::string& k, float fallback) { return store().getFloat(k, fallback); }
+// A save the player asked for that fails is worth a line under the key; the store has said why.
+void saveAfterWriting(const std::string& k) {
+    if (!store().flush()) engine::Log::warning("GameConstants: \"" + k + "\" is not saved yet; it stays pending");
+}
 void writeInt(const std::string& k, int v, bool save) {
     store().setInt(k, v);
-    if (save) store().flush();
+    if (save) saveAfterWriting(k);
 }
 void writeFloat(const std::string& k, float v, bool save) {
     store().setFloat(k, v);
-    if (save) store().flush();
+    if (save) saveAfterWriting(k);
 }
 
 template <std::size_t N>

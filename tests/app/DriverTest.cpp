@@ -99,4 +99,49 @@ TEST_F(DriverTest, TreeQueriesAndTime) {
     EXPECT_NE(one("restart").find("script runner"), std::string::npos);
 }
 
+// Each of these once ran for days or for ever; now each is an error naming its bound, and
+// the engine's clock is where it was.
+TEST_F(DriverTest, TimesAndCountsPastTheirBoundsAreErrorsNotHangs) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"advance 3600.5", "SECONDS must be from 0 to 3600, got 3600.5"},
+        {"advance 1e300", "SECONDS must be from 0 to 3600"},
+        {"advance -1", "SECONDS must be from 0 to 3600"},
+        {"advance inf", "SECONDS must be a number"},
+        {"frames 1000001", "N must be from 0 to 1000000, got 1000001"},
+        {"frames 1000000000000", "N must be from 0 to 1000000"},
+        {"press P1Button1 1e300", "SECONDS must be from 0 to 3600"},
+        {"timescale 1e30", "VALUE must be from 0 to 100, got 1e30"},
+        {"timescale nan", "VALUE must be a number"},
+        {"set float F 1e300", "VALUE does not fit a 32-bit float"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string answer = one(c.line);
+        EXPECT_EQ(answer.rfind("error: ", 0), 0u) << answer;
+        EXPECT_NE(answer.find(c.says), std::string::npos) << answer;
+    }
+    EXPECT_EQ(eng->clock().frameCount(), 0u);
+    EXPECT_EQ(eng->clock().timeScale(), 1.0);
+    // The largest time scale still lets a second pass in a second's worth of frames.
+    EXPECT_EQ(one("timescale 100"), "ok");
+    EXPECT_EQ(one("advance 1"), "ok");
+    EXPECT_EQ(eng->clock().frameCount(), 60u);
+}
+
+TEST_F(DriverTest, ControlBytesInACommandAreRefusedAndValuesPrintEscapedOnOneLine) {
+    for (const std::string& line : {std::string("set string K a\0b", 16), std::string("\x1equit"), std::string("scene\x1b")}) {
+        const std::string answer = one(line);
+        EXPECT_EQ(answer.rfind("error: the command holds the control byte \\x", 0), 0u) << answer;
+    }
+    EXPECT_FALSE(eng->store().has("K"));
+    EXPECT_EQ(one("scene\r"), one("scene")) << "a carriage return is a blank, as in a file from Windows";
+    eng->store().setString("odd", std::string("a\x1e\nb\\c\td\0e", 10));
+    const auto answer = driver.runCaught("get string odd");
+    EXPECT_EQ(answer, std::vector<std::string>{"a\\x1e\\nb\\\\c\\td\\x00e"});
+}
+
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(DriverUiTest, PressHoldsATouchPadButtonForItsTime) {
     EXPECT_EQ(one("press P1Button1"), "ok");
     eng->step();
     EXPECT_EQ(watcher->down, 1);
-    EXPECT_NE(one("press P1Button1 -1").find("negative"), std::string::npos);
+    EXPECT_NE(one("press P1Button1 -1").find("from 0 to 3600"), std::string::npos);
 }
 
 TEST_F(DriverUiTest, NetSetsReachabilityAndTheProbesAnswer) {

@@ -44,6 +44,8 @@ TEST(WindowApp, TheScreenshotCommandPicturesTheScreenThatIsOpen) {
     EXPECT_GT(picture.count(coins->get<engine::RectBox>()->canvasRect(), Rgb{255, 255, 255}, 30), 20);
 
     EXPECT_EQ(game.run("screenshot " + (out.path() / "no-such-folder" / "x.png").string()).rfind("error: screenshot: cannot write", 0), 0u);
+    // A full disk takes the bytes nowhere; that is an error too, not an ok.
+    EXPECT_EQ(game.run("screenshot /dev/full"), "error: screenshot: cannot write /dev/full: No space left on device");
     EXPECT_EQ(game.run("screenshot"), "error: usage: screenshot FILE");
 }
 

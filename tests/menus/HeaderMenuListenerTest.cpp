@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
@@ -165,6 +166,27 @@ TEST(HeaderName, ACurrentFighterOutsideTheRosterIsReportedOnceAndTheHeaderGoesOn
     EXPECT_FALSE(log.contains("Exception"));
     EXPECT_EQ(fightkit::FightFramework::fightConfig.characters.front()->characterName, game::GameConstants::getPlayerName());
     EXPECT_EQ(game.engine().store().getInt("CurrentPlayer", 0), 40) << "the stored value is left alone";
+}
+
+TEST_F(HeaderTest, ATypedNameThatCannotBeSavedStaysPendingAndTheHeaderSaysSo) {
+    auto input = header->playerName->object().parent()->get<engine::InputField>();
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(game.engine().store().flush());
+    // Another connection holding the write lock makes the save fail as a busy disk would.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((game.data().path() / "store.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        engine::LogCapture log;
+        input->type("Kenji");
+        EXPECT_TRUE(log.contains("KeyValueStore.flush: could not commit"));
+        EXPECT_TRUE(log.contains("HeaderMenuListener.LockInput: the new name is not saved yet"));
+    }
+    EXPECT_EQ(game.engine().store().getString("playerName"), "Kenji");
+    EXPECT_GT(game.engine().store().pendingWrites(), 0u);
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(game.engine().store().flush()) << "the next save takes it";
 }
 
 TEST_F(HeaderTest, TheTestingNameOpensTheTestingTools) {

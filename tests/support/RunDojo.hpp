@@ -17,12 +17,14 @@ struct DojoRun {
     std::vector<std::string> lines;
 };
 
-inline DojoRun runDojoScript(const std::string& script, const std::string& dataDir, const std::string& extraArgs = "") {
+// shellPrefix runs in the shell first, for limits the game should meet ("ulimit -f 100; ").
+inline DojoRun runDojoScript(const std::string& script, const std::string& dataDir, const std::string& extraArgs = "",
+                             const std::string& shellPrefix = "") {
     TempDir scratch("dojo-script");
     const auto scriptFile = scratch.path() / "script.txt";
-    std::ofstream(scriptFile) << script;
-    const std::string cmd = std::string(DOJO_BINARY) + " --headless --data-dir '" + dataDir + "' --script '" +
-                            scriptFile.string() + "' " + extraArgs + " 2>/dev/null";
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    const std::string cmd = shellPrefix + "exec " + std::string(DOJO_BINARY) + " --headless --data-dir '" + dataDir +
+                            "' --script '" + scriptFile.string() + "' " + extraArgs + " 2>/dev/null";
     DojoRun run;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) return run;

@@ -1,9 +1,11 @@
 #include "platform/engine/Clock.hpp"
 
+#include <cmath>
+
 namespace engine {
 
 int Clock::beginFrame(double unscaledDt) {
-    if (unscaledDt < 0) unscaledDt = 0;
+    if (!(unscaledDt >= 0)) unscaledDt = 0;  // NaN too
     ++frameCount_;
     unscaledDeltaTime_ = unscaledDt;
     unscaledTime_ += unscaledDt;
@@ -11,14 +13,21 @@ int Clock::beginFrame(double unscaledDt) {
     deltaTime_ = frameDelta_;
     time_ += frameDelta_;
     fixedAccumulator_ += frameDelta_;
+    // Catching up after a long stall would freeze the game; drop what is beyond a third of a second.
+    constexpr int kMaxSteps = 17;
+    // So far behind (an enormous time scale or frame) that counting the steps off one by one
+    // would hang: drop them all at once and keep only the part of a step.
+    constexpr double kCountable = kFixedStep * 1e6;
+    if (!(fixedAccumulator_ < kCountable)) {
+        fixedAccumulator_ = std::isfinite(fixedAccumulator_) ? std::fmod(fixedAccumulator_, kFixedStep) : 0;
+        return kMaxSteps;
+    }
     // A small tolerance keeps 50 frames of 0.02 s from losing a step to rounding.
     int steps = 0;
     while (fixedAccumulator_ + 1e-9 >= kFixedStep) {
         fixedAccumulator_ -= kFixedStep;
         ++steps;
     }
-    // Catching up after a long stall would freeze the game; drop what is beyond a third of a second.
-    constexpr int kMaxSteps = 17;
     if (steps > kMaxSteps) steps = kMaxSteps;
     return steps;
 }

@@ -9,8 +9,8 @@ public:
     static constexpr double kFixedStep = 0.02;
 
     double timeScale() const { return timeScale_; }
-    // Negative scales make no sense for a game clock; they are clamped to 0.
-    void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Negative scales (and NaN) make no sense for a game clock; they are clamped to 0.
+    void setTimeScale(double scale) { timeScale_ = scale >= 0 ? scale : 0; }
 
     float deltaTime() const { return static_cast<float>(deltaTime_); }
     float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }

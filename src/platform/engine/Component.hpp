@@ -88,6 +88,12 @@ public:
     // One line of state for the driver's dump (texts, interactable flags); empty for most.
     virtual std::string describe() const { return {}; }
 
+    // The per-frame hooks a class overrides; the engine calls only those, as most components (every
+    // widget) have none and a frame would otherwise visit each of them three times.
+    enum FrameHook : std::uint8_t { kOnFrame = 1, kOnLateFrame = 2, kOnFixedStep = 4 };
+    // ComponentOf works it out; a class without it gets every hook called.
+    virtual std::uint8_t frameHooks() const { return kOnFrame | kOnLateFrame | kOnFixedStep; }
+
     // --- Lifecycle hooks ---
     virtual void onWake() {}        // inside creation or cloning, once the object is active
     virtual void onEnabled() {}     // after wake, and whenever it becomes active and enabled again
@@ -116,6 +122,15 @@ private:
     bool registered_ = false;   // in the engine's update list
 };
 
+// True when D's hook is still Component's own (found by name: an override anywhere from D up to
+// Component, or one D keeps private, reads as used).
+template <class D>
+constexpr bool keepsOnFrame = requires { requires std::is_same_v<decltype(&D::onFrame), void (Component::*)()>; };
+template <class D>
+constexpr bool keepsOnLateFrame = requires { requires std::is_same_v<decltype(&D::onLateFrame), void (Component::*)()>; };
+template <class D>
+constexpr bool keepsOnFixedStep = requires { requires std::is_same_v<decltype(&D::onFixedStep), void (Component::*)()>; };
+
 // The base every concrete component class derives from, directly or through its own base:
 //   class Header : public engine::ComponentOf<Header> { ... };
 //   class BattleHud : public engine::ComponentOf<BattleHud, FightScreen> { ... };
@@ -138,6 +153,10 @@ public:
     const OperationEntry* findOperation(std::string_view name) const override {
         if (const OperationEntry* e = operationsOf<D>().find(name)) return e;
         return Base::findOperation(name);
+    }
+    std::uint8_t frameHooks() const override {
+        return (keepsOnFrame<D> ? 0 : Component::kOnFrame) | (keepsOnLateFrame<D> ? 0 : Component::kOnLateFrame) |
+               (keepsOnFixedStep<D> ? 0 : Component::kOnFixedStep);
     }
 };
 

@@ -1,8 +1,10 @@
 #include "platform/engine/Engine.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "platform/engine/Guarded.hpp"
 #include "platform/engine/HandleRemap.hpp"
@@ -14,6 +16,14 @@ namespace engine {
 
 Engine* Engine::current_ = nullptr;
 
+namespace {
+std::string shortNumber(double v) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, end);
+}
+} // namespace
+
 std::uint64_t currentFrameNumber() { return Engine::exists() ? Engine::current().clock().frameCount() : 0; }
 double currentUnscaledTime() { return Engine::exists() ? Engine::current().clock().preciseUnscaledTime() : 0; }
 
@@ -22,9 +32,19 @@ Engine::Engine(std::unique_ptr<KeyValueStore> store, std::unique_ptr<Settings> s
       settings_(settings ? std::move(settings) : std::make_unique<Settings>()),
       random_(seed) {
     if (current_) throw std::logic_error("only one engine may run in a process at a time");
+    // Checked before the engine goes live, so a refused rate leaves no engine half made. Past a
+    // thousand frames a second, advancing virtual time would spin on frames no one sees.
+    const double fps =
+        settings_->numberOr("game.framesPerSecond", 60, {kMinFramesPerSecond, kMaxFramesPerSecond});
     current_ = this;
-    // Past a thousand frames a second, advancing virtual time would spin on frames no one sees.
-    setFramesPerSecond(settings_->numberOr("game.framesPerSecond", 60, {1, 1000}));
+    setFramesPerSecond(fps);
+}
+
+void Engine::setFramesPerSecond(double fps) {
+    if (!(fps >= kMinFramesPerSecond && fps <= kMaxFramesPerSecond))
+        throw std::invalid_argument("Engine.setFramesPerSecond: " + shortNumber(fps) + " is not from " +
+                                    shortNumber(kMinFramesPerSecond) + " to " + shortNumber(kMaxFramesPerSecond));
+    frameLength_ = 1.0 / fps;
 }
 
 Engine::~Engine() {
@@ -80,11 +100,11 @@ void Engine::step(double unscaledDt) {
     forEachSystem("onBeginFrame", &EngineSystem::onBeginFrame);
     runFirstFrames();
     for (int i = 0; i < fixedSteps; ++i) runFixedStep();
-    forEachLive("onFrame", &Component::onFrame);
+    forEachLive("onFrame", Component::kOnFrame, &Component::onFrame);
     forEachSystem("onFrame", &EngineSystem::onFrame);
     runDelayedCalls();
     runRoutines(false);
-    forEachLive("onLateFrame", &Component::onLateFrame);
+    forEachLive("onLateFrame", Component::kOnLateFrame, &Component::onLateFrame);
     runRoutines(true);
     processDestroys();
     tickSceneLoads();
@@ -103,48 +123,70 @@ void Engine::advance(double unscaledSeconds) {
     double left = unscaledSeconds;
     while (left > 1e-9) {
         const double dt = std::min(frameLength_, left);
+        // A frame too short to make a dent in what is left (an endless or astronomic span) would
+        // never finish.
+        if (!(left - dt < left))
+            throw std::invalid_argument("Engine.advance: frames of " + shortNumber(frameLength_) + " s cannot cover " +
+                                        shortNumber(unscaledSeconds) + " s");
         step(dt);
         left -= dt;
     }
 }
 
 void Engine::runFirstFrames() {
-    const std::size_t n = registry_.size();
+    // Only components not started yet are looked at; those registered meanwhile wait a frame.
+    const std::size_t n = notStarted_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto c = registry_[i].lock();
+        auto c = notStarted_[i].lock();
         if (!c || c->started_ || !c->woke_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         guarded(std::string(c->typeName()) + ".onFirstFrame", [&] { c->onFirstFrame(); });
     }
+    std::erase_if(notStarted_, [](const std::weak_ptr<Component>& w) {
+        auto c = w.lock();
+        return !c || c->started_ || c->destroyed_;
+    });
 }
 
 void Engine::runFixedStep() {
     clock_.enterFixedStep();
-    forEachLive("onFixedStep", &Component::onFixedStep);
+    forEachLive("onFixedStep", Component::kOnFixedStep, &Component::onFixedStep);
     clock_.leaveFixedStep();
 }
 
-void Engine::forEachLive(const char* hook, void (Component::*fn)()) {
+namespace {
+
+// guarded() for the calls every frame makes: the callee's name is only spelled out when it fails.
+template <class Name, class Call>
+void guardedNamedOnFailure(const Name& name, const Call& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::error(name() + ": " + e.what());
+    } catch (...) {
+        Log::error(name() + ": unknown error");
+    }
+}
+
+} // namespace
+
+void Engine::forEachLive(const char* hook, Component::FrameHook which, void (Component::*fn)()) {
     const std::size_t n = registry_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (!(registry_[i].frameHooks & which)) continue;
         auto c = registry_[i].lock();
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        try {
-            ((*c).*fn)();
-        } catch (const std::exception& e) {
-            Log::error(std::string(c->typeName()) + "." + hook + ": " + e.what());
-        } catch (...) {
-            Log::error(std::string(c->typeName()) + "." + hook + ": unknown error");
-        }
+        guardedNamedOnFailure([&] { return std::string(c->typeName()) + "." + hook; }, [&] { ((*c).*fn)(); });
     }
 }
 
 void Engine::forEachSystem(const char* hook, void (EngineSystem::*fn)()) {
-    // A system made during the loop waits for the next frame.
+    // A system made during the loop waits for the next frame. Its name is only demangled for a
+    // failure: doing it twice a frame for every system was a measurable share of a frame.
     const std::size_t n = systems_.size();
     for (std::size_t i = 0; i < n; ++i) {
         EngineSystem& s = *systems_[i];
-        guarded(plainTypeName(typeid(s)) + "." + hook, [&] { (s.*fn)(); });
+        guardedNamedOnFailure([&] { return plainTypeName(typeid(s)) + "." + hook; }, [&] { (s.*fn)(); });
     }
 }
 
@@ -278,7 +320,8 @@ void Engine::reroot(const std::shared_ptr<Object>& o) {
 void Engine::registerComponent(const std::shared_ptr<Component>& c) {
     if (c->registered_) return;
     c->registered_ = true;
-    registry_.push_back(c);
+    registry_.push_back({c, c->frameHooks()});
+    notStarted_.push_back(c);
 }
 
 void Engine::wake(Component& c) {
@@ -346,6 +389,7 @@ void Engine::destroyNow(const std::shared_ptr<Object>& o) {
             disable(*c);
             if (c->woke_) guarded(std::string(c->typeName()) + ".onDestroyed", [&] { c->onDestroyed(); });
             c->destroyed_ = true;
+            if (c->registered_) ++deadInRegistry_;
             cancelCalls(*c);
             stopAllRoutines(*c);
         }
@@ -360,7 +404,10 @@ void Engine::destroyNow(const std::shared_ptr<Object>& o) {
         node->components_.clear();
         node->children_.clear();
     }
-    if (auto p = o->parent_.lock()) std::erase(p->children_, o);
+    if (auto p = o->parent_.lock()) {
+        std::erase(p->children_, o);
+        p->markTreeChanged();
+    }
     std::erase(sceneRoots_, o);
     std::erase(persistentRoots_, o);
 }
@@ -371,23 +418,25 @@ void Engine::destroyComponentNow(const std::shared_ptr<Component>& c) {
     if (c->woke_) guarded(std::string(c->typeName()) + ".onDestroyed", [&] { c->onDestroyed(); });
     c->destroyed_ = true;
     c->destroyPending_ = false;
+    if (c->registered_) ++deadInRegistry_;
     cancelCalls(*c);
     stopAllRoutines(*c);
-    if (auto o = c->owner_.lock()) std::erase(o->components_, c);
+    if (auto o = c->owner_.lock()) {
+        std::erase(o->components_, c);
+        o->markTreeChanged();
+    }
 }
 
 void Engine::compactRegistry() {
-    // Dead entries are dropped in bulk so iteration stays in creation order without churn.
-    std::size_t dead = 0;
-    for (const auto& w : registry_) {
-        auto c = w.lock();
-        if (!c || c->destroyed_) ++dead;
-    }
-    if (dead * 4 < registry_.size() + 16) return;
-    std::erase_if(registry_, [](const std::weak_ptr<Component>& w) {
+    // Dead entries are dropped in bulk so iteration stays in creation order without churn. The
+    // destroys are counted as they happen, so a frame need not visit every entry to know.
+    if (deadInRegistry_ * 4 < registry_.size() + 16) return;
+    std::erase_if(registry_, [](const RegistryEntry& w) {
         auto c = w.lock();
         return !c || c->destroyed_;
     });
+    deadInRegistry_ = 0;
+    ++registryGeneration_;
 }
 
 // ---------------------------------------------------------------- templates and cloning
@@ -466,6 +515,7 @@ Handle<Object> Engine::clone(const Handle<Object>& source, const Handle<Object>&
     if (parent) {
         copy->parent_ = parent.shared();
         parent->children_.push_back(copy);
+        parent->markTreeChanged();
     } else {
         rootsOf(space).push_back(copy);
     }

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Clock.hpp"
@@ -83,7 +85,11 @@ public:
     // Steps frames until that much unscaled time has passed.
     void advance(double unscaledSeconds);
     double frameLength() const { return frameLength_; }
-    void setFramesPerSecond(double fps) { frameLength_ = fps > 0 ? 1.0 / fps : 1.0 / 60.0; }
+    // Below one a frame is a stall; above the maximum a few seconds of advance would be
+    // millions of frames. Outside, std::invalid_argument.
+    static constexpr double kMinFramesPerSecond = 1;
+    static constexpr double kMaxFramesPerSecond = 1000;
+    void setFramesPerSecond(double fps);
     bool insideFrame() const { return insideFrame_; }
     // Flushes the store; the application quits and pauses through here.
     void flushStore();
@@ -102,7 +108,7 @@ public:
     // First live component of type T on an active object.
     template <class T>
     Handle<T> findComponent() const {
-        for (const auto& w : registry_)
+        for (const auto& w : componentsOfType<T>())
             if (auto c = w.lock())
                 if (c->isAlive() && c->hasObject() && c->object().activeInHierarchy())
                     if (auto t = std::dynamic_pointer_cast<T>(c)) return Handle<T>(t);
@@ -111,7 +117,7 @@ public:
     template <class T>
     std::vector<Handle<T>> findComponents() const {
         std::vector<Handle<T>> out;
-        for (const auto& w : registry_)
+        for (const auto& w : componentsOfType<T>())
             if (auto c = w.lock())
                 if (c->isAlive() && c->hasObject() && c->object().activeInHierarchy())
                     if (auto t = std::dynamic_pointer_cast<T>(c)) out.emplace_back(t);
@@ -199,10 +205,27 @@ private:
         bool stopped = false;
     };
 
+    // Per component type searched for: the registry's components of that type, in registry order,
+    // and how far into the registry the list has looked. Searches run every fight step; casting
+    // every component of the scene each time was most of a frame. Compaction starts them afresh.
+    struct TypeIndex {
+        std::uint64_t generation = 0;
+        std::size_t scanned = 0;
+        std::vector<std::weak_ptr<Component>> matches;
+    };
+    template <class T>
+    const std::vector<std::weak_ptr<Component>>& componentsOfType() const {
+        TypeIndex& index = typeIndexes_[std::type_index(typeid(T))];
+        if (index.generation != registryGeneration_) index = TypeIndex{registryGeneration_, 0, {}};
+        for (; index.scanned < registry_.size(); ++index.scanned)
+            if (auto c = registry_[index.scanned].lock(); c && dynamic_cast<T*>(c.get())) index.matches.push_back(c);
+        return index.matches;
+    }
+
     std::vector<std::shared_ptr<Object>>& rootsOf(Space space);
     void runFirstFrames();
     void runFixedStep();
-    void forEachLive(const char* hook, void (Component::*fn)());
+    void forEachLive(const char* hook, Component::FrameHook which, void (Component::*fn)());
     void forEachSystem(const char* hook, void (EngineSystem::*fn)());
     void runDelayedCalls();
     void runTasks();
@@ -233,8 +256,16 @@ private:
 
     std::vector<std::shared_ptr<Object>> sceneRoots_;
     std::vector<std::shared_ptr<Object>> persistentRoots_;
-    std::vector<std::weak_ptr<Component>> registry_;
-    std::size_t deadInRegistry_ = 0;
+    struct RegistryEntry {
+        std::weak_ptr<Component> component;
+        std::uint8_t frameHooks = 0;  // read once: frames skip what a class never overrides
+        std::shared_ptr<Component> lock() const { return component.lock(); }
+    };
+    std::vector<RegistryEntry> registry_;
+    std::size_t deadInRegistry_ = 0;  // destroyed since the last compaction
+    std::vector<std::weak_ptr<Component>> notStarted_;  // registered, first frame still to come
+    std::uint64_t registryGeneration_ = 1;  // bumped when compaction reorders the registry
+    mutable std::unordered_map<std::type_index, TypeIndex> typeIndexes_;
 
     std::vector<DelayedCall> calls_;
     std::uint64_t callOrder_ = 0;

@@ -66,6 +66,35 @@ bool isCorruption(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
 }
 
+// What a player can act on when the disk refuses us, rather than SQLite's "disk I/O error". The
+// OS error only counts for a failure that came from the disk: it may be left over otherwise.
+std::string plainCause(int rc, int osError) {
+    const int primary = rc & 0xff;
+    if (primary != SQLITE_IOERR && primary != SQLITE_FULL && primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY)
+        return {};
+    switch (osError) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EFBIG: return "the file has reached the largest size this system allows";
+    case EROFS: return "the disk is read-only";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case EIO: return "the disk failed to read or write";
+    default: break;
+    }
+    if (primary == SQLITE_FULL) return "the disk is full";
+    if (primary == SQLITE_READONLY) return "the file or its folder is read-only";
+    return {};
+}
+
+// SQLite keeps the OS error only for some failures (not for a refused write, which it reports as a
+// plain I/O error); errno right after the failing call still holds it. Callers clear errno before
+// the calls whose failure they explain.
+int lastOsError(sqlite3* db) {
+    const int recorded = db ? sqlite3_system_errno(db) : 0;
+    return recorded ? recorded : errno;
+}
+
 // Built by appending: GCC 12 warns falsely (-Wrestrict) about "'" + string + "'" in Release.
 std::string inQuotes(const fs::path& path) {
     std::string text = "'";
@@ -163,6 +192,10 @@ struct KeyValueStore::Connection {
     [[noreturn]] void failOpen(int rc, const std::string& step) const {
         const std::string message = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
         if (isCorruption(rc)) throw CorruptFile{message};
+        const std::string cause = plainCause(rc, lastOsError(db.get()));
+        if (!cause.empty())
+            throw StoreOpenError("KeyValueStore.open: cannot open the store " + inQuotes(file) + ": " + cause + " (" +
+                                 message + ")");
         throw StoreOpenError("KeyValueStore.open: " + inQuotes(file) + ": " + step + " failed (" + message + ")");
     }
 
@@ -192,6 +225,12 @@ struct KeyValueStore::Connection {
     // Opens and checks the file, reading every entry. Nothing is written until the file has
     // passed the checks, so a damaged file is moved aside exactly as we found it.
     void open(Values& values) {
+        // Our own files get their first page as soon as they are made; zero bytes is a file that
+        // was cut short or made by someone else, not a store.
+        std::error_code sizeError;
+        if (fs::exists(file) && fs::file_size(file, sizeError) == 0 && !sizeError)
+            throw CorruptFile{"the file is empty (zero bytes)"};
+        errno = 0;
         sqlite3* opened = nullptr;
         const int rc = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         db.reset(opened); // even a failed open hands back a handle to close
@@ -205,6 +244,7 @@ struct KeyValueStore::Connection {
         const std::string integrity = queryText("PRAGMA integrity_check(1)");
         if (integrity != "ok") throw CorruptFile{"integrity check failed: " + integrity};
         checkShape();
+        checkOwner();
 
         // WAL keeps a half-written commit out of the database file, so a kill can only lose the
         // transaction in flight. synchronous=FULL syncs the WAL on every commit: flushes are rare
@@ -243,6 +283,14 @@ struct KeyValueStore::Connection {
         if (names.empty()) return; // a new file: the table is created next
         if (names != std::vector<std::string>{"key", "kind", "value"} || !keyIsPrimary)
             throw CorruptFile{"table 'entries' has an unexpected shape"};
+    }
+
+    // A database with tables but none of ours belongs to another program: adopting it would
+    // write our table into someone else's file.
+    void checkOwner() {
+        if (!queryText("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'entries'").empty()) return;
+        const std::string others = queryText("SELECT group_concat(name, ', ') FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'");
+        if (!others.empty()) throw CorruptFile{"it is another program's database (" + others + "), without the store's table"};
     }
 
     void load(Values& values) {
@@ -314,9 +362,12 @@ struct KeyValueStore::Connection {
                                              bool removeAllFirst) {
         auto failed = [this](const char* step) {
             std::string why = std::string(step) + ": " + sqlite3_errmsg(db.get());
+            const std::string cause = plainCause(sqlite3_extended_errcode(db.get()), lastOsError(db.get()));
+            if (!cause.empty()) why = cause + "; " + why;
             if (!sqlite3_get_autocommit(db.get())) run(rollback.get());
             return why;
         };
+        errno = 0;
         if (run(begin.get()) != SQLITE_DONE) return failed("begin");
         if (removeAllFirst && run(eraseAll.get()) != SQLITE_DONE) return failed("remove all");
         for (const auto& [key, value] : pending) {
@@ -353,7 +404,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const fs::path& dataDir) {
         lock = std::move(connection->lock);
         connection.reset();
         const fs::path moved = moveAside(file);
-        Log::error("KeyValueStore.open: the store file " + inQuotes(file) + " is unreadable (" + oneLine(corrupt.reason) +
+        Log::error("KeyValueStore.open: the store file " + inQuotes(file) + " is not a usable store (" + oneLine(corrupt.reason) +
                    "); moved it to " + inQuotes(moved) + " and started a fresh, empty store");
         connection = std::make_unique<Connection>(file, std::move(lock));
         values.clear();
@@ -419,18 +470,23 @@ void KeyValueStore::removeAll() {
     removeAllPending_ = true;
 }
 
-void KeyValueStore::flush() {
-    if (pending_.empty() && !removeAllPending_) return;
+bool KeyValueStore::flush() {
+    if (pending_.empty() && !removeAllPending_) {
+        flushError_.clear();
+        return true;
+    }
     if (connection_) {
         if (const auto failure = connection_->commitPending(pending_, removeAllPending_)) {
-            Log::error("KeyValueStore.flush: could not commit " + std::to_string(pendingWrites()) +
-                       " pending change(s) to " + inQuotes(connection_->file) + " (" + *failure +
-                       "); they stay pending for the next flush");
-            return;
+            flushError_ = "could not commit " + std::to_string(pendingWrites()) + " pending change(s) to " +
+                          inQuotes(connection_->file) + " (" + *failure + "); they stay pending for the next flush";
+            Log::error("KeyValueStore.flush: " + flushError_);
+            return false;
         }
     }
     pending_.clear();
     removeAllPending_ = false;
+    flushError_.clear();
+    return true;
 }
 
 std::size_t KeyValueStore::pendingWrites() const { return pending_.size() + (removeAllPending_ ? 1 : 0); }

@@ -21,8 +21,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The store cannot be opened at all (folder not creatable, disk failure). A corrupt file is not
-// this: that one is moved aside and the game starts fresh.
+// The store cannot be opened at all (folder not creatable, a full or read-only disk). A damaged
+// or foreign file is not this: that one is moved aside and the game starts fresh.
 class StoreOpenError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -58,9 +58,12 @@ public:
     void remove(const std::string& key);
     void removeAll();
 
-    // Commits every pending change in one transaction. On failure it logs one error line and
-    // keeps the changes pending for the next flush; it never throws.
-    void flush();
+    // Commits every pending change in one transaction; true once they are on disk (or nothing
+    // was pending). On failure it logs one error line, keeps the changes pending for the next
+    // flush and returns false; it never throws.
+    bool flush();
+    // Why the last flush failed, in one line; empty after one that succeeded.
+    const std::string& lastFlushError() const { return flushError_; }
     // Changes a flush would commit: repeated writes to one key count once, removeAll counts once.
     std::size_t pendingWrites() const;
 
@@ -80,6 +83,7 @@ private:
     Values values_;                                      // what every read sees
     std::map<std::string, std::optional<Value>> pending_; // per key: the new value, or nullopt to delete
     bool removeAllPending_ = false;                      // wipe the table before applying pending_
+    std::string flushError_;                             // the last failed flush's reason
 };
 
 } // namespace engine

@@ -27,8 +27,8 @@ NetworkProbe::NetworkProbe(Engine& engine) : EngineSystem(engine) {
     std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     const Settings& s = engine.settings();
     address_ = s.textOr("probe.address", "");
-    // The time-out becomes whole milliseconds for the transfer; ten minutes is more than any probe needs.
-    setTimeoutSeconds(s.numberOr("probe.timeoutSeconds", 10.0, {0.001, 600.0}));
+    // The time-out becomes whole milliseconds for the transfer; five minutes is more than any probe needs.
+    setTimeoutSeconds(s.numberOr("probe.timeoutSeconds", 10.0, {0.001, kMaxTimeoutSeconds}));
 }
 
 NetworkProbe::~NetworkProbe() {
@@ -43,7 +43,9 @@ bool NetworkProbe::request(const std::string& address, double timeoutSeconds, co
     if (address.empty()) return false;
     CURL* curl = curl_easy_init();
     if (!curl) return false;
-    const long ms = static_cast<long>(timeoutSeconds * 1000.0);
+    // Clamped before the cast: a double beyond a long's range does not convert.
+    const double seconds = timeoutSeconds > 0 ? std::min(timeoutSeconds, kMaxTimeoutSeconds) : 0.001;
+    const long ms = std::max(1L, static_cast<long>(seconds * 1000.0));
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);

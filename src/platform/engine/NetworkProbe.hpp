@@ -7,6 +7,7 @@
 // time-out).
 //
 // Scripts and end-to-end tests may fix the answer (`net up|down`) instead of asking the network.
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <list>
@@ -39,7 +40,11 @@ public:
     const std::string& address() const { return address_; }
     void setAddress(std::string address) { address_ = std::move(address); }
     double timeoutSeconds() const { return timeoutSeconds_; }
-    void setTimeoutSeconds(double s) { timeoutSeconds_ = s > 0 ? s : 10.0; }
+    // Longer is a mistake in the settings, not a wait a player sits through; it also keeps the
+    // time-out within what curl's milliseconds can hold.
+    static constexpr double kMaxTimeoutSeconds = 300;
+    // 10 s for no time-out or a non-number, the maximum for more.
+    void setTimeoutSeconds(double s) { timeoutSeconds_ = s > 0 ? std::min(s, kMaxTimeoutSeconds) : 10.0; }
 
     // Probes whose answer has not reached the main thread yet.
     int inFlight() const { return inFlight_; }

@@ -19,7 +19,13 @@ void Object::setName(std::string name) {
 
 void Object::setTag(std::string tag) {
     ensureAlive("setTag");
+    if (tag_ == tag) return;
     tag_ = std::move(tag);
+    markTreeChanged();
+}
+
+void Object::markTreeChanged() {
+    for (Object* o = this; o; o = o->parent_.lock().get()) ++o->treeRevision_;
 }
 
 void Object::destroy() {
@@ -141,6 +147,7 @@ Handle<Object> Object::addChild(std::string name) {
     auto child = std::make_shared<Object>(std::move(name), space_);
     child->parent_ = weak_from_this();
     children_.push_back(child);
+    markTreeChanged();
     return Handle<Object>(child);
 }
 
@@ -153,11 +160,15 @@ void Object::setParent(const Handle<Object>& parent) {
         if (p == self) throw OperationError("setParent: '" + name_ + "' cannot become its own descendant");
     const bool wasActive = activeInHierarchy();
 
-    if (auto old = parent_.lock()) std::erase(old->children_, self);
+    if (auto old = parent_.lock()) {
+        std::erase(old->children_, self);
+        old->markTreeChanged();
+    }
     parent_.reset();
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(self);
+        newParent->markTreeChanged();
         if (space_ != newParent->space_) {
             // Moving between spaces moves the whole subtree.
             std::vector<Object*> stack{this};
@@ -193,6 +204,7 @@ void Object::setSiblingIndex(std::size_t index) {
     std::erase(p->children_, self);
     index = std::min(index, p->children_.size());
     p->children_.insert(p->children_.begin() + static_cast<std::ptrdiff_t>(index), self);
+    p->markTreeChanged();
 }
 
 void Object::setAsLastSibling() { setSiblingIndex(SIZE_MAX); }
@@ -250,6 +262,7 @@ void Object::attach(std::shared_ptr<Component> component) {
     ensureAlive("attach");
     component->owner_ = weak_from_this();
     components_.push_back(component);
+    markTreeChanged();
     if (!isLive() || !Engine::exists()) return;
     Engine::current().registerComponent(component);
     if (activeInHierarchy()) {

@@ -1,5 +1,6 @@
 #pragma once
 // Object: a named node of a scene tree with a tag, an active flag, a transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ public:
     std::size_t siblingIndex() const;
     void setSiblingIndex(std::size_t index);
     void setAsLastSibling();
+    // Changes whenever an object or a component joins, leaves or moves within this subtree, or a
+    // tag in it changes: what a search of the subtree found stays right while it stays the same.
+    std::uint64_t treeRevision() const { return treeRevision_; }
 
     // --- Transform ---
     Vec3 localPosition() const { return localPosition_; }
@@ -151,6 +155,8 @@ private:
     }
 
     bool isLive() const { return space_ != Space::Template && !destroyed_; }
+    // Bumps the revision of this object and of every object above it.
+    void markTreeChanged();
     // Runs wake and enable calls for a subtree that just became active in a live space.
     void activateTree();
     void deactivateTree();
@@ -169,6 +175,7 @@ private:
     Vec3 localEuler_;
     Quat localRotation_;
     Vec3 localScale_{1.f, 1.f, 1.f};
+    std::uint64_t treeRevision_ = 0;
 };
 
 } // namespace engine

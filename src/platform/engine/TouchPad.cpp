@@ -16,10 +16,40 @@ Handle<TouchPad> TouchPad::find() {
 
 bool TouchPad::delivering() const { return Engine::exists() && isActiveAndEnabled(); }
 
+const TouchPad::Lookup& TouchPad::lookup() const {
+    const Object& pad = object();
+    if (lookup_.owner == &pad && lookup_.revision == pad.treeRevision() && lookup_.joystickTag == joystickTag)
+        return lookup_;
+    Lookup fresh;
+    fresh.input = lookup_.input;
+    fresh.owner = &pad;
+    fresh.revision = pad.treeRevision();
+    fresh.joystickTag = joystickTag;
+    fresh.buttons = pad.getAllInChildren<TouchButton>(true);
+    if (!joystickTag.empty()) {
+        std::vector<Handle<Object>> stack{objectHandle()};
+        while (!stack.empty()) {
+            const Handle<Object> o = stack.back();
+            stack.pop_back();
+            if (o->compareTag(joystickTag)) fresh.joysticks.push_back(o);
+            for (std::size_t i = 0; i < o->childCount(); ++i) stack.push_back(o->child(i));
+        }
+    }
+    lookup_ = std::move(fresh);
+    return lookup_;
+}
+
+const Input& TouchPad::input() const {
+    if (!lookup_.input) lookup_.input = &Input::current();
+    return *lookup_.input;
+}
+
 Handle<TouchButton> TouchPad::findButton(std::string_view name) const {
     if (!isAlive()) return {};
-    for (auto& b : object().getAllInChildren<TouchButton>(true))
-        if (b->buttonName == name) return b;
+    // Names are read afresh: a button renamed since the tree was gathered is still found. The
+    // name goes first, as a handle's liveness test costs more.
+    for (const auto& b : lookup().buttons)
+        if (b.get()->buttonName == name && b) return b;
     return {};
 }
 
@@ -30,32 +60,26 @@ bool TouchPad::buttonLive(std::string_view name) const {
     return !b || b->live();
 }
 
-bool TouchPad::buttonDown(std::string_view name) const {
-    return buttonLive(name) && Input::current().buttonDown(name);
-}
+bool TouchPad::buttonDown(std::string_view name) const { return buttonLive(name) && input().buttonDown(name); }
 
-bool TouchPad::button(std::string_view name) const { return buttonLive(name) && Input::current().buttonHeld(name); }
+bool TouchPad::button(std::string_view name) const { return buttonLive(name) && input().buttonHeld(name); }
 
-bool TouchPad::buttonUp(std::string_view name) const { return buttonLive(name) && Input::current().buttonUp(name); }
+bool TouchPad::buttonUp(std::string_view name) const { return buttonLive(name) && input().buttonUp(name); }
 
 float TouchPad::axis(std::string_view name) const {
     if (!delivering()) return 0.f;
-    if (!joystickTag.empty()) {
-        // The joystick hidden by the tutorial or a dialog gives no direction.
-        bool found = false, shown = false;
-        std::vector<const Object*> stack{&object()};
-        while (!stack.empty() && !shown) {
-            const Object* o = stack.back();
-            stack.pop_back();
-            if (o->compareTag(joystickTag)) {
-                found = true;
-                shown = o->activeInHierarchy();
-            }
-            for (auto& ch : o->children()) stack.push_back(ch.get());
+    // The joystick hidden by the tutorial or a dialog gives no direction.
+    bool hidden = false;
+    for (const auto& joystick : lookup().joysticks) {
+        if (!joystick) continue;
+        if (joystick->activeInHierarchy()) {
+            hidden = false;
+            break;
         }
-        if (found && !shown) return 0.f;
+        hidden = true;
     }
-    return Input::current().axis(name);
+    if (hidden) return 0.f;
+    return input().axis(name);
 }
 
 std::string TouchPad::describe() const { return enabled() ? "pad=on" : "pad=off"; }

@@ -4,14 +4,18 @@
 // and "Vertical". It answers from Input, but only while it is switched on and its object is shown:
 // a hidden or disabled pad is inert. A button that has a TouchButton under the pad answers only
 // while that button is shown and its touch input is on.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
 
 namespace engine {
 
+class Input;
+class Object;
 class TouchButton;
 
 class TouchPad : public ComponentOf<TouchPad> {
@@ -37,7 +41,29 @@ public:
     std::string describe() const override;
 
 private:
+    // The buttons and joysticks under the pad, gathered once and again only when the pad's tree
+    // changes: the fight asks for some fifty buttons every step. A copy (a cloned pad) starts
+    // empty, as its tree is another one.
+    struct Lookup {
+        Lookup() = default;
+        Lookup(const Lookup&) {}
+        Lookup& operator=(const Lookup&) { return *this = Lookup(); }
+        Lookup(Lookup&&) = default;
+        Lookup& operator=(Lookup&&) = default;
+
+        const Input* input = nullptr;  // the engine's, asked for once
+        const Object* owner = nullptr;
+        std::uint64_t revision = 0;
+        std::string joystickTag;
+        std::vector<Handle<TouchButton>> buttons;  // depth first, as a search of the tree meets them
+        std::vector<Handle<Object>> joysticks;
+    };
+
     bool buttonLive(std::string_view name) const;
+    const Lookup& lookup() const;
+    const Input& input() const;
+
+    mutable Lookup lookup_;
 };
 
 } // namespace engine

@@ -1,6 +1,10 @@
 #include "platform/fightkit/FightDataLoader.hpp"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -14,6 +18,21 @@ namespace fightkit {
 namespace {
 
 using nlohmann::json;
+
+// The span a number of the data may take. Beyond it a value is a typo, and some would overflow the
+// fight's arithmetic (the frames of a move are added up, rounds halved and counted).
+struct Range {
+    double min;
+    double max;
+};
+
+// Whole numbers as written ("100000", not "1e+05"); others as short as they round-trip.
+std::string shortNumber(double v) {
+    if (std::trunc(v) == v && std::fabs(v) < 1e18) return std::to_string(static_cast<long long>(v));
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, end);
+}
 
 // A field of a file with its dotted path, so every error names exactly what is wrong.
 class Field {
@@ -38,14 +57,18 @@ public:
         return node_.get<std::string>();
     }
     int integer() const {
-        if (!node_.is_number_integer()) fail("expected a whole number");
-        return node_.get<int>();
+        constexpr Range kInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+        return static_cast<int>(inRange(wholeNumber(), kInt));
     }
     float number() const {
-        if (node_.is_string() && node_.get<std::string>() == "Infinity") return std::numeric_limits<float>::infinity();
-        if (!node_.is_number()) fail("expected a number");
-        return node_.get<float>();
+        const double value = anyNumber();
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+            fail("is too large for a number, got " + shortNumber(value));
+        return static_cast<float>(value);
     }
+    // Checked before narrowing, so the message shows the value as written.
+    int integer(Range range) const { return static_cast<int>(inRange(wholeNumber(), range)); }
+    float number(Range range) const { return static_cast<float>(inRange(anyNumber(), range)); }
     bool flag() const {
         if (!node_.is_boolean()) fail("expected true or false");
         return node_.get<bool>();
@@ -64,6 +87,15 @@ public:
     int integerOr(const std::string& key, int fallback) const { return has(key) ? at(key).integer() : fallback; }
     float numberOr(const std::string& key, float fallback) const { return has(key) ? at(key).number() : fallback; }
     bool flagOr(const std::string& key, bool fallback) const { return has(key) ? at(key).flag() : fallback; }
+    int integerOr(const std::string& key, int fallback, Range range) const {
+        return has(key) ? at(key).integer(range) : fallback;
+    }
+    float numberOr(const std::string& key, float fallback, Range range) const {
+        return has(key) ? at(key).number(range) : fallback;
+    }
+    void expectObject() const {
+        if (!node_.is_object()) fail(std::string("must be an object, not ") + node_.type_name());
+    }
 
     // One of the names, as an index into them.
     template <std::size_t N>
@@ -82,6 +114,22 @@ public:
 
 private:
     std::string join(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+    // Whole numbers beyond 64 bits arrive as unsigned or as doubles; both are far out of range.
+    double wholeNumber() const {
+        if (!node_.is_number_integer()) fail("expected a whole number");
+        return node_.is_number_unsigned() ? static_cast<double>(node_.get<std::uint64_t>())
+                                          : static_cast<double>(node_.get<std::int64_t>());
+    }
+    double anyNumber() const {
+        if (node_.is_string() && node_.get<std::string>() == "Infinity") return std::numeric_limits<double>::infinity();
+        if (!node_.is_number()) fail("expected a number");
+        return node_.get<double>();
+    }
+    double inRange(double value, Range range) const {
+        if (!(value >= range.min && value <= range.max))
+            fail("must be from " + shortNumber(range.min) + " to " + shortNumber(range.max) + ", got " + shortNumber(value));
+        return value;
+    }
 
     const json& node_;
     std::string file_;
@@ -98,6 +146,22 @@ json readFile(const std::filesystem::path& file) {
     }
 }
 
+// Fight steps are 0.02 s: 600 is twelve seconds, longer than any move, stun or effect lasts.
+constexpr Range kFrames{0, 600};
+constexpr Range kActiveFrames{1, 600};  // a move of the list that never hits is a typo
+constexpr Range kDamage{0, 10000};
+constexpr Range kMetres{0, 100};
+constexpr Range kSpeed{0, 100};         // metres a second
+constexpr Range kPercent{0, 100};
+constexpr Range kSeconds{0, 3600};
+constexpr Range kPoints{1, 100000};     // life and gauge
+constexpr Range kRounds{1, 99};
+constexpr Range kPlayback{0, 100};      // clip and slow-motion speed factors
+constexpr Range kPosition{-10000, 10000};
+constexpr Range kFieldOfView{1, 179};
+constexpr Range kCameraSpeed{0, 10000};
+constexpr Range kCount{0, 100};
+
 constexpr std::array<const char*, 3> kStances = {"standing", "crouching", "jumping"};
 constexpr std::array<const char*, 3> kDirections = {"none", "forward", "back"};
 constexpr std::array<const char*, 4> kHeights = {"high", "mid", "low", "overhead"};
@@ -110,7 +174,8 @@ constexpr std::array<const char*, 20> kBasicKinds = {
     "GetHitLow",     "GetHitAir",      "FallDown",       "GetUp",          "KnockedOut",
 };
 
-MoveDefinitionPtr readMove(const Field& f) {
+// Intro, outro and tag moves play without hitting: they alone may have no active frame.
+MoveDefinitionPtr readMove(const Field& f, Range active = kActiveFrames) {
     auto m = std::make_shared<MoveDefinition>();
     m->moveName = f.at("name").text();
     m->input.button = static_cast<FightButton>(f.integerOr("button", 0));
@@ -118,37 +183,36 @@ MoveDefinitionPtr readMove(const Field& f) {
     if (button < 0 || button > 12) f.at("button").fail("must be 0 (none) to 12");
     if (f.has("stance")) m->input.stance = static_cast<MoveInput::Stance>(f.at("stance").choice(kStances));
     if (f.has("direction")) m->input.direction = static_cast<MoveInput::Direction>(f.at("direction").choice(kDirections));
-    m->startUpFrames = f.at("startUp").integer();
-    m->activeFrames = f.at("active").integer();
-    m->recoveryFrames = f.at("recovery").integer();
-    if (m->startUpFrames < 0 || m->activeFrames < 0 || m->recoveryFrames < 0) f.fail("has a negative frame count");
-    m->damage = f.at("damage").number();
-    m->reach = f.numberOr("reach", m->reach);
-    m->chipDamage = f.numberOr("chipDamage", m->chipDamage);
-    m->hitStunFrames = f.integerOr("hitStun", m->hitStunFrames);
-    m->blockStunFrames = f.integerOr("blockStun", m->blockStunFrames);
+    m->startUpFrames = f.at("startUp").integer(kFrames);
+    m->activeFrames = f.at("active").integer(active);
+    m->recoveryFrames = f.at("recovery").integer(kFrames);
+    m->damage = f.at("damage").number(kDamage);
+    m->reach = f.numberOr("reach", m->reach, kMetres);
+    m->chipDamage = f.numberOr("chipDamage", m->chipDamage, kDamage);
+    m->hitStunFrames = f.integerOr("hitStun", m->hitStunFrames, kFrames);
+    m->blockStunFrames = f.integerOr("blockStun", m->blockStunFrames, kFrames);
     m->knockDown = f.flagOr("knockDown", false);
     if (f.has("height")) m->height = static_cast<MoveDefinition::HitHeight>(f.at("height").choice(kHeights));
-    m->pushBack = f.numberOr("pushBack", m->pushBack);
-    m->gaugeGain = f.numberOr("gaugeGain", m->gaugeGain);
-    m->gaugeCost = f.numberOr("gaugeCost", 0.f);
+    m->pushBack = f.numberOr("pushBack", m->pushBack, kMetres);
+    m->gaugeGain = f.numberOr("gaugeGain", m->gaugeGain, kPercent);
+    m->gaugeCost = f.numberOr("gaugeCost", 0.f, kPercent);
     m->special = f.flagOr("special", false);
     m->guard = f.flagOr("guard", false);
     m->animationClip = f.textOr("clip", "");
-    m->animationSpeed = f.numberOr("speed", 1.f);
+    m->animationSpeed = f.numberOr("speed", 1.f, kPlayback);
     m->loop = f.flagOr("loop", false);
     m->isCutscene = f.flagOr("isCutscene", false);
     m->isTwoPlayers = f.flagOr("isTwoPlayers", false);
     m->cutsceneObjectPath = f.textOr("cutsceneObject", "");
     if (f.has("particle")) {
         const Field p = f.at("particle");
-        m->particleEffect.castingFrame = p.at("frame").integer();
+        m->particleEffect.castingFrame = p.at("frame").integer(kFrames);
         m->particleEffect.effect = p.at("effect").text();
-        m->particleEffect.duration = p.numberOr("duration", m->particleEffect.duration);
+        m->particleEffect.duration = p.numberOr("duration", m->particleEffect.duration, kSeconds);
     }
     if (f.has("bodyVisibility")) {
         const Field v = f.at("bodyVisibility");
-        m->bodyVisibility.castingFrame = v.at("frame").integer();
+        m->bodyVisibility.castingFrame = v.at("frame").integer(kFrames);
         m->bodyVisibility.bodyPart = v.at("bodyPart").text();
         m->bodyVisibility.visible = v.at("visible").flag();
     }
@@ -171,33 +235,33 @@ FighterMoveSet readStance(const Field& f) {
             set.basicMoves.push_back(std::move(basic));
         }
     }
-    if (f.has("intro")) set.intro = readMove(f.at("intro"));
-    if (f.has("outro")) set.outro = readMove(f.at("outro"));
-    if (f.has("tagMove")) set.tagMove = readMove(f.at("tagMove"));
+    if (f.has("intro")) set.intro = readMove(f.at("intro"), kFrames);
+    if (f.has("outro")) set.outro = readMove(f.at("outro"), kFrames);
+    if (f.has("tagMove")) set.tagMove = readMove(f.at("tagMove"), kFrames);
     return set;
 }
 
 FighterDefinition readFighter(const Field& f, const std::map<std::string, std::vector<FighterMoveSet>>& sets) {
     FighterDefinition d;
+    // The game keys a fighter's progress by its id; a fighter without one cannot be saved.
+    if (f.at("id").text().empty()) f.at("id").fail("must not be empty");
     d.characterName = f.at("characterName").text();
     d.modelName = f.at("modelName").text();
     d.gender = static_cast<FighterGender>(f.has("gender") ? f.at("gender").choice(kGenders) : 0);
-    d.lifePoints = f.at("lifePoints").integer();
-    d.maxGaugePoints = f.at("maxGaugePoints").integer();
-    if (d.lifePoints <= 0) f.at("lifePoints").fail("must be above 0");
-    if (d.maxGaugePoints <= 0) f.at("maxGaugePoints").fail("must be above 0");
+    d.lifePoints = f.at("lifePoints").integer(kPoints);
+    d.maxGaugePoints = f.at("maxGaugePoints").integer(kPoints);
     d.currentLifePoints = static_cast<float>(d.lifePoints);
-    d.walkSpeed = f.numberOr("walkSpeed", d.walkSpeed);
-    d.backSpeed = f.numberOr("backSpeed", d.backSpeed);
-    d.jumpSpeed = f.numberOr("jumpSpeed", d.jumpSpeed);
-    d.jumpForwardSpeed = f.numberOr("jumpForwardSpeed", d.jumpForwardSpeed);
+    d.walkSpeed = f.numberOr("walkSpeed", d.walkSpeed, kSpeed);
+    d.backSpeed = f.numberOr("backSpeed", d.backSpeed, kSpeed);
+    d.jumpSpeed = f.numberOr("jumpSpeed", d.jumpSpeed, kSpeed);
+    d.jumpForwardSpeed = f.numberOr("jumpForwardSpeed", d.jumpForwardSpeed, kSpeed);
     d.selectionAnimation = f.textOr("selectionAnimation", "");
     if (f.has("animationType")) d.animationType = static_cast<FighterAnimationType>(f.at("animationType").choice(kAnimationTypes));
     d.avatar = f.textOr("avatar", "");
     d.applyRootMotion = f.flagOr("applyRootMotion", false);
     d.profilePictureSmall = f.textOr("profilePictureSmall", "");
     d.profilePictureBig = f.textOr("profilePictureBig", "");
-    d.numberOfCombosPlayerHave = f.integerOr("numberOfCombosPlayerHave", 0);
+    d.numberOfCombosPlayerHave = f.integerOr("numberOfCombosPlayerHave", 0, kCount);
     const std::string setName = f.at("moveSet").text();
     auto it = sets.find(setName);
     if (it == sets.end()) f.at("moveSet").fail("names \"" + setName + "\", which moves.json does not have");
@@ -221,26 +285,28 @@ std::vector<FighterMoveSet> copyMoves(const std::vector<FighterMoveSet>& sets) {
 }
 
 void readConfig(const Field& f, FightConfig& c) {
+    f.expectObject();
     if (f.has("roundOptions")) {
         const Field r = f.at("roundOptions");
         FightRoundSettings& o = c.roundOptions;
-        o.totalRounds = r.integerOr("totalRounds", o.totalRounds);
-        if (o.totalRounds < 1) r.at("totalRounds").fail("must be at least 1");
+        o.totalRounds = r.integerOr("totalRounds", o.totalRounds, kRounds);
         o.hasTimer = r.flagOr("hasTimer", o.hasTimer);
         o.timer = r.numberOr("timer", o.timer);
-        o.newRoundDelay = r.numberOr("newRoundDelay", o.newRoundDelay);
-        o.endGameDelay = r.numberOr("endGameDelay", o.endGameDelay);
+        if (!o.hasEndlessClock() && !(o.timer >= 1 && o.timer <= kSeconds.max))
+            r.at("timer").fail("must be from 1 to " + shortNumber(kSeconds.max) + " or \"Infinity\", got " + shortNumber(o.timer));
+        o.newRoundDelay = r.numberOr("newRoundDelay", o.newRoundDelay, kSeconds);
+        o.endGameDelay = r.numberOr("endGameDelay", o.endGameDelay, kSeconds);
         o.resetPositions = r.flagOr("resetPositions", o.resetPositions);
         o.resetLifePoints = r.flagOr("resetLifePoints", o.resetLifePoints);
         o.allowMovementStart = r.flagOr("allowMovementStart", o.allowMovementStart);
         o.allowMovementEnd = r.flagOr("allowMovementEnd", o.allowMovementEnd);
         o.slowMotionKO = r.flagOr("slowMotionKO", o.slowMotionKO);
-        o.slowMoTimer = r.numberOr("slowMoTimer", o.slowMoTimer);
-        o.slowMoSpeed = r.numberOr("slowMoSpeed", o.slowMoSpeed);
-        o.p1XPosition = r.numberOr("p1XPosition", o.p1XPosition);
-        o.p2XPosition = r.numberOr("p2XPosition", o.p2XPosition);
-        o.startFightDelay = r.numberOr("startFightDelay", o.startFightDelay);
-        o.knockOutDelay = r.numberOr("knockOutDelay", o.knockOutDelay);
+        o.slowMoTimer = r.numberOr("slowMoTimer", o.slowMoTimer, kSeconds);
+        o.slowMoSpeed = r.numberOr("slowMoSpeed", o.slowMoSpeed, kPlayback);
+        o.p1XPosition = r.numberOr("p1XPosition", o.p1XPosition, kPosition);
+        o.p2XPosition = r.numberOr("p2XPosition", o.p2XPosition, kPosition);
+        o.startFightDelay = r.numberOr("startFightDelay", o.startFightDelay, kSeconds);
+        o.knockOutDelay = r.numberOr("knockOutDelay", o.knockOutDelay, kSeconds);
         o.victoryMusic = r.textOr("victoryMusic", o.victoryMusic);
     }
     if (f.has("aiOptions")) {
@@ -253,9 +319,9 @@ void readConfig(const Field& f, FightConfig& c) {
     if (f.has("screenOptions")) {
         const Field s = f.at("screenOptions");
         FightScreenSettings& o = c.screenOptions;
-        o.screenFadeDuration = s.numberOr("screenFadeDuration", o.screenFadeDuration);
+        o.screenFadeDuration = s.numberOr("screenFadeDuration", o.screenFadeDuration, kSeconds);
         if (s.has("screenFadeColor")) o.screenFadeColor = s.at("screenFadeColor").color();
-        o.roundFadeDuration = s.numberOr("roundFadeDuration", o.roundFadeDuration);
+        o.roundFadeDuration = s.numberOr("roundFadeDuration", o.roundFadeDuration, kSeconds);
         if (s.has("roundFadeColor")) o.roundFadeColor = s.at("roundFadeColor").color();
         o.hasGauge = s.flagOr("hasGauge", o.hasGauge);
         o.trainingInputDisplay = s.flagOr("trainingInputDisplay", o.trainingInputDisplay);
@@ -282,20 +348,20 @@ void readConfig(const Field& f, FightConfig& c) {
         FightCameraSettings& o = c.cameraOptions;
         if (k.has("initialDistance")) o.initialDistance = k.at("initialDistance").vec3();
         if (k.has("initialRotation")) o.initialRotation = k.at("initialRotation").vec3();
-        o.initialFieldOfView = k.numberOr("initialFieldOfView", o.initialFieldOfView);
-        o.movementSpeed = k.numberOr("movementSpeed", o.movementSpeed);
-        o.rotationSpeed = k.numberOr("rotationSpeed", o.rotationSpeed);
-        o.minZoom = k.numberOr("minZoom", o.minZoom);
-        o.maxZoom = k.numberOr("maxZoom", o.maxZoom);
+        o.initialFieldOfView = k.numberOr("initialFieldOfView", o.initialFieldOfView, kFieldOfView);
+        o.movementSpeed = k.numberOr("movementSpeed", o.movementSpeed, kCameraSpeed);
+        o.rotationSpeed = k.numberOr("rotationSpeed", o.rotationSpeed, kCameraSpeed);
+        o.minZoom = k.numberOr("minZoom", o.minZoom, kFieldOfView);
+        o.maxZoom = k.numberOr("maxZoom", o.maxZoom, kFieldOfView);
     }
     if (f.has("trainingModeOptions")) {
         const Field t = f.at("trainingModeOptions");
         FightTrainingSettings& o = c.trainingModeOptions;
-        o.p1StartingLife = t.numberOr("p1StartingLife", o.p1StartingLife);
-        o.p2StartingLife = t.numberOr("p2StartingLife", o.p2StartingLife);
+        o.p1StartingLife = t.numberOr("p1StartingLife", o.p1StartingLife, kPercent);
+        o.p2StartingLife = t.numberOr("p2StartingLife", o.p2StartingLife, kPercent);
         o.p1InfiniteLife = t.flagOr("p1InfiniteLife", o.p1InfiniteLife);
         o.p2InfiniteLife = t.flagOr("p2InfiniteLife", o.p2InfiniteLife);
-        o.refillDelay = t.numberOr("refillDelay", o.refillDelay);
+        o.refillDelay = t.numberOr("refillDelay", o.refillDelay, kSeconds);
     }
     c.stageMusicStorage = f.integerOr("stageMusicStorage", c.stageMusicStorage);
 }
@@ -341,8 +407,8 @@ FightData FightDataLoader::load(const std::filesystem::path& folder) {
         const Field s = stages.at(i);
         auto stage = std::make_shared<StageDefinition>();
         stage->stageName = s.at("stageName").text();
-        stage->leftBoundary = s.at("leftBoundary").number();
-        stage->rightBoundary = s.at("rightBoundary").number();
+        stage->leftBoundary = s.at("leftBoundary").number(kPosition);
+        stage->rightBoundary = s.at("rightBoundary").number(kPosition);
         if (stage->leftBoundary >= stage->rightBoundary) s.fail("has its left boundary at or beyond its right one");
         stage->music = s.textOr("music", "");
         stage->musicPath = s.textOr("musicPath", "");

@@ -1,5 +1,6 @@
 #include "platform/fightkit/FightLoop.hpp"
 
+#include <array>
 #include <string>
 
 #include "platform/engine/Engine.hpp"
@@ -15,23 +16,35 @@ namespace {
 
 constexpr float kAxisDeadZone = 0.3f;
 
-std::string buttonName(int player, int button) {
-    return "P" + std::to_string(player) + (button == static_cast<int>(FightButton::Start) ? std::string("Start")
-                                                                                          : "Button" + std::to_string(button));
+constexpr int kStart = static_cast<int>(FightButton::Start);
+
+// "P1Button1" ... "P2Start", made once: every step asks for all of them.
+const std::string& buttonName(int player, int button) {
+    static const auto names = [] {
+        std::array<std::array<std::string, kStart + 1>, 2> made;
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) about "P" + string in Release.
+        for (int p = 1; p <= 2; ++p) {
+            std::string prefix = "P";
+            prefix += std::to_string(p);
+            for (int b = 1; b <= 12; ++b) made[p - 1][b] = prefix + "Button" + std::to_string(b);
+            made[p - 1][kStart] = prefix + "Start";
+        }
+        return made;
+    }();
+    return names[player == 2 ? 1 : 0][static_cast<std::size_t>(button)];
 }
 
 template <class F>
 void forEachButton(F&& f) {
     for (int b = 1; b <= 12; ++b) f(b);
-    f(static_cast<int>(FightButton::Start));
+    f(kStart);
 }
 
 std::int8_t axisStep(float v) { return v > kAxisDeadZone ? 1 : v < -kAxisDeadZone ? -1 : 0; }
 
 } // namespace
 
-std::uint32_t FightLoop::downMask(int player) const {
-    const auto pad = engine::TouchPad::find();
+std::uint32_t FightLoop::downMask(const engine::Handle<engine::TouchPad>& pad, int player) const {
     if (!pad) return 0;
     std::uint32_t mask = 0;
     forEachButton([&](int b) {
@@ -40,10 +53,9 @@ std::uint32_t FightLoop::downMask(int player) const {
     return mask;
 }
 
-FightInput FightLoop::readInput(int player, bool firstStepOfFrame) {
+FightInput FightLoop::readInput(const engine::Handle<engine::TouchPad>& pad, int player, bool firstStepOfFrame) {
     FightInput in;
     const std::size_t i = player == 2 ? 1 : 0;
-    const auto pad = engine::TouchPad::find();
     if (pad && FightFramework::inputEnabled()) {
         forEachButton([&](int b) {
             if (pad->button(buttonName(player, b))) in.held |= 1u << b;
@@ -55,7 +67,7 @@ FightInput FightLoop::readInput(int player, bool firstStepOfFrame) {
             in.horizontal = axisStep(pad->axis("P2Horizontal"));
             in.vertical = axisStep(pad->axis("P2Vertical"));
         }
-        in.pressed = (in.held & ~lastHeld_[i]) | latched_[i] | (firstStepOfFrame ? downMask(player) : 0u);
+        in.pressed = (in.held & ~lastHeld_[i]) | latched_[i] | (firstStepOfFrame ? downMask(pad, player) : 0u);
     }
     latched_[i] = 0;
     lastHeld_[i] = in.held;
@@ -66,7 +78,9 @@ void FightLoop::onFixedStep() {
     const std::uint64_t frame = engine().clock().frameCount();
     const bool first = frame != lastStepFrame_;
     lastStepFrame_ = frame;
-    const std::array<FightInput, 2> inputs{readInput(1, first), readInput(2, first)};
+    // One look for the pad a step: both players read the same one.
+    const auto pad = engine::TouchPad::find();
+    const std::array<FightInput, 2> inputs{readInput(pad, 1, first), readInput(pad, 2, first)};
     FightFramework::lastInputs_ = inputs;
     if (!FightFramework::paused_) {
         FightFramework::actions_.runStep();
@@ -78,8 +92,9 @@ void FightLoop::onFixedStep() {
 
 void FightLoop::onFrame() {
     if (engine().clock().frameCount() == lastStepFrame_) return;
-    latched_[0] |= downMask(1);
-    latched_[1] |= downMask(2);
+    const auto pad = engine::TouchPad::find();
+    latched_[0] |= downMask(pad, 1);
+    latched_[1] |= downMask(pad, 2);
 }
 
 std::string FightLoop::describe() const {

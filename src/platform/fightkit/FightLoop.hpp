@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Handle.hpp"
+#include "platform/engine/TouchPad.hpp"
 #include "platform/fightkit/FightInput.hpp"
 
 namespace fightkit {
@@ -19,8 +21,8 @@ public:
 
 private:
     // Buttons that went down in a frame without a fixed step still reach the next step.
-    std::uint32_t downMask(int player) const;
-    FightInput readInput(int player, bool firstStepOfFrame);
+    std::uint32_t downMask(const engine::Handle<engine::TouchPad>& pad, int player) const;
+    FightInput readInput(const engine::Handle<engine::TouchPad>& pad, int player, bool firstStepOfFrame);
 
     std::array<std::uint32_t, 2> latched_{};
     std::array<std::uint32_t, 2> lastHeld_{};

@@ -23,7 +23,10 @@ nlohmann::json SdkStateFile::load() const {
         if (state.is_object()) return state;
     } catch (const nlohmann::json::exception&) {
     }
-    const fs::path aside = file_.string() + ".unreadable";
+    // Each unreadable file keeps its own copy: the second must not bury the first.
+    fs::path aside = file_.string() + ".unreadable";
+    for (int n = 2; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n)
+        aside = file_.string() + ".unreadable-" + std::to_string(n);
     fs::rename(file_, aside, ec);
     engine::Log::error(owner_ + ": saved state " + file_.string() + " is unreadable; moved to " + aside.string() +
                        (ec ? " (move failed: " + ec.message() + ")" : "") + "; starting fresh");

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Log.hpp"
 #include "platform/window/FontBook.hpp"
@@ -36,8 +40,19 @@ bool Screenshot::save(const engine::Engine& engine, const std::string& path, std
         frame.render(engine, focus, width, height);
         SDL_RenderPresent(renderer.get());
     }
-    if (IMG_SavePNG(picture.get(), path.c_str()) != 0)
-        return fail(why, "cannot write " + path + ": " + IMG_GetError());
+    // Encoded in memory first: SDL's file writes let a failed write at close pass unnoticed, so a
+    // full disk (or /dev/full) would answer ok. A PNG never outgrows its raw pixels by much.
+    const std::size_t raw = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    std::vector<unsigned char> png(raw + raw / 64 + 65536);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> memory(SDL_RWFromMem(png.data(), static_cast<int>(png.size())),
+                                                                     SDL_RWclose);
+    if (!memory || IMG_SavePNG_RW(picture.get(), memory.get(), 0) != 0)
+        return fail(why, std::string("cannot encode the picture: ") + IMG_GetError());
+    const auto size = static_cast<std::size_t>(SDL_RWtell(memory.get()));
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file) file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(size));
+    if (file) file.close();
+    if (!file) return fail(why, "cannot write " + path + ": " + std::strerror(errno));
     return true;
 }
 

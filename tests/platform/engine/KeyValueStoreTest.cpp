@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -297,10 +299,11 @@ TEST_F(KeyValueStoreTest, FlushThatFailsKeepsTheChangesForTheNextFlush) {
     store->remove("a");
     {
         LogCapture log;
-        store->flush();
+        EXPECT_FALSE(store->flush());
         ASSERT_EQ(countAtLevel(log, LogLevel::Error), 1u);
         EXPECT_TRUE(log.contains("KeyValueStore.flush"));
         EXPECT_TRUE(log.contains(storeFile().string()));
+        EXPECT_TRUE(log.contains(store->lastFlushError()));
     }
     EXPECT_EQ(store->pendingWrites(), 2u);
     EXPECT_EQ(store->getInt("b"), 2);
@@ -310,13 +313,67 @@ TEST_F(KeyValueStoreTest, FlushThatFailsKeepsTheChangesForTheNextFlush) {
     sqlite3_close(other);
     {
         LogCapture log;
-        store->flush();
+        EXPECT_TRUE(store->flush());
         EXPECT_TRUE(log.lines().empty());
+        EXPECT_EQ(store->lastFlushError(), "");
     }
     EXPECT_EQ(store->pendingWrites(), 0u);
     store.reset();
     auto reopened = open();
     EXPECT_EQ(reopened->keys(), std::vector<std::string>{"b"});
+}
+
+// Runs `body` in a child held to a file size limit (writes past it fail for real, even as root,
+// where file modes would not) and hands back what it wrote to the pipe.
+std::string underFileSizeLimit(rlim_t bytes, const std::function<std::string()>& body) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        std::string said = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? body() : "no limit";
+        const ssize_t written = ::write(pipeFds[1], said.data(), said.size());
+        ::_exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return said;
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskAtStartAndAtAFlushIsSaidInPlainWords) {
+    {
+        auto store = open();
+        store->setInt("kept", 1);
+        ASSERT_TRUE(store->flush());
+    }
+    const std::string flushed = underFileSizeLimit(64 * 1024, [&] {
+        auto store = open();
+        store->setString("big", std::string(1 << 20, 'x'));
+        if (store->flush()) return std::string("flushed");
+        return store->lastFlushError() + (store->pendingWrites() == 1 ? " | pending" : " | lost");
+    });
+    EXPECT_NE(flushed.find("the file has reached the largest size this system allows"), std::string::npos) << flushed;
+    EXPECT_NE(flushed.find("| pending"), std::string::npos) << flushed;
+    EXPECT_EQ(open()->keys(), std::vector<std::string>{"kept"});
+
+    TempDir fresh;
+    const std::string started = underFileSizeLimit(0, [&] {
+        try {
+            KeyValueStore::open(fresh.path() / "data");
+            return std::string("opened");
+        } catch (const engine::StoreOpenError& e) {
+            return std::string(e.what());
+        }
+    });
+    EXPECT_EQ(started.rfind("KeyValueStore.open: cannot open the store ", 0), 0u) << started;
+    EXPECT_NE(started.find("the file has reached the largest size this system allows"), std::string::npos) << started;
 }
 
 TEST_F(KeyValueStoreTest, AKilledProcessKeepsOnlyWhatItFlushed) {
@@ -452,6 +509,14 @@ const CorruptCase kCorruptCases[] = {
      [](const fs::path& dir) {
          rawSql(dir / "store.db", "CREATE TABLE entries(name TEXT, score INTEGER); INSERT INTO entries VALUES('a', 1);");
      }},
+    // Our files get their first page when they are made: zero bytes were cut short or are not ours.
+    {"a zero-byte file", [](const fs::path& dir) { writeFile(dir / "store.db", ""); }},
+    // Another program's database: moved aside as it was, never given our table.
+    {"another program's database",
+     [](const fs::path& dir) {
+         rawSql(dir / "store.db", "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);"
+                                  "CREATE INDEX by_points ON scores(points);");
+     }},
 };
 
 TEST_F(KeyValueStoreTest, ACorruptFileIsMovedAsideAndAFreshStoreStarts) {
@@ -503,17 +568,6 @@ TEST_F(KeyValueStoreTest, EachCorruptFileIsKeptUnderItsOwnName) {
     std::set<std::string> contents;
     for (const auto& file : moved) contents.insert(readFile(file));
     EXPECT_EQ(contents, (std::set<std::string>{std::string(600, '1'), std::string(600, '2')}));
-}
-
-TEST_F(KeyValueStoreTest, AnEmptyFileIsAFreshStoreNotACorruptOne) {
-    // What a crash right after the file was created leaves behind.
-    fs::create_directories(dataDir());
-    writeFile(storeFile(), "");
-    LogCapture log;
-    auto store = open();
-    EXPECT_TRUE(store->keys().empty());
-    EXPECT_TRUE(log.lines().empty());
-    EXPECT_TRUE(movedAside(dataDir()).empty());
 }
 
 TEST_F(KeyValueStoreTest, RowsWhoseValueDoesNotMatchTheirKindAreSkipped) {

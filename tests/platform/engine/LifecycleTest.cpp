@@ -54,6 +54,44 @@ TEST_F(LifecycleTest, WakesInsideCreationStartsNextFrameAndDiesAtEndOfFrame) {
     EXPECT_FALSE(eng->find("Thing"));
 }
 
+// Frames call only the hooks a class overrides; an override must never be missed, wherever it
+// sits (in a base, kept private) and however the component came to be (added or cloned).
+class Counts {
+public:
+    int frames = 0, lates = 0, steps = 0;
+};
+class KeepsItPrivate : public ComponentOf<KeepsItPrivate>, public Counts {
+    void onFrame() override { ++frames; }
+};
+class LateBase : public ComponentOf<LateBase>, public Counts {
+public:
+    void onLateFrame() override { ++lates; }
+};
+class FromLateBase : public ComponentOf<FromLateBase, LateBase> {
+public:
+    void onFixedStep() override { ++steps; }
+};
+class NoHooks : public ComponentOf<NoHooks> {};
+
+TEST_F(LifecycleTest, EveryOverriddenFrameHookIsCalledAndNoOtherIsVisited) {
+    EXPECT_EQ(NoHooks().frameHooks(), 0);
+    EXPECT_EQ(LateBase().frameHooks(), Component::kOnLateFrame);
+    EXPECT_EQ(FromLateBase().frameHooks(), Component::kOnLateFrame | Component::kOnFixedStep);
+    auto o = eng->createObject("O");
+    auto hidden = o->add<KeepsItPrivate>();
+    auto derived = o->add<FromLateBase>();
+    o->add<NoHooks>();
+    auto copy = eng->clone(o);
+    eng->step();
+    eng->advance(1.0);
+    for (auto* c : {static_cast<Counts*>(hidden.get()), static_cast<Counts*>(derived.get()),
+                    static_cast<Counts*>(copy->get<KeepsItPrivate>().get()), static_cast<Counts*>(copy->get<FromLateBase>().get())}) {
+        EXPECT_GT(c->frames + c->lates + c->steps, 50);
+    }
+    EXPECT_EQ(hidden->frames, derived->lates);
+    EXPECT_NEAR(derived->steps, 50, 1);
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
     auto obj = eng->createObject("Sleeper");
     obj->setActive(false);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Routine.hpp"
+#include "platform/engine/Settings.hpp"
 #include "support/TestEngine.hpp"
 
 using namespace engine;
@@ -57,6 +60,12 @@ public:
         ops.add("fail", &Timer::fail);
         ops.add("sequence", &Timer::sequence);
     }
+};
+
+class Stepper : public ComponentOf<Stepper> {
+public:
+    int steps = 0;
+    void onFixedStep() override { ++steps; }
 };
 
 class SchedulingTest : public ::testing::Test {
@@ -163,11 +172,6 @@ TEST_F(SchedulingTest, ThrowingRoutineEndsWithALogLineAndStoppedRoutineNeverResu
 }
 
 TEST_F(SchedulingTest, FixedStepsFollowScaledTime) {
-    class Stepper : public ComponentOf<Stepper> {
-    public:
-        int steps = 0;
-        void onFixedStep() override { ++steps; }
-    };
     auto s = eng->createObject("S")->add<Stepper>();
     eng->step();  // first frame
     s->steps = 0;
@@ -176,6 +180,43 @@ TEST_F(SchedulingTest, FixedStepsFollowScaledTime) {
     eng->clock().setTimeScale(0);
     eng->advance(1.0);
     EXPECT_NEAR(s->steps, 50, 1);
+}
+
+TEST_F(SchedulingTest, SpansAndTimeScalesNoFrameLoopCanFinishAreRefusedOrCutShort) {
+    auto s = eng->createObject("S")->add<Stepper>();
+    eng->step();
+    const auto frames = eng->clock().frameCount();
+    // Frames of 1/60 s make no dent in these: refused before a single frame runs.
+    EXPECT_THROW(eng->advance(1e300), std::invalid_argument);
+    EXPECT_THROW(eng->advance(std::numeric_limits<double>::infinity()), std::invalid_argument);
+    EXPECT_EQ(eng->clock().frameCount(), frames);
+    // A frame at an absurd time scale runs the most fixed steps a frame may, and returns.
+    s->steps = 0;
+    eng->clock().setTimeScale(1e30);
+    eng->step();
+    EXPECT_EQ(s->steps, 17);
+    eng->clock().setTimeScale(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(eng->clock().timeScale(), 0.0);
+    eng->clock().setTimeScale(1);
+    s->steps = 0;
+    eng->advance(1.0);
+    EXPECT_NEAR(s->steps, 50, 1) << "the clock counts steps as before";
+}
+
+TEST(EngineFrameRate, ARateOutsideOneToAThousandNamesTheSettingsField) {
+    for (const char* fps : {"0", "0.5", "-60", "1001", "1e12"}) {
+        SCOPED_TRACE(fps);
+        try {
+            testing_support::makeEngine(std::string(R"({"game": {"framesPerSecond": )") + fps + "}}");
+            ADD_FAILURE() << "accepted";
+        } catch (const SettingsError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("test-settings.json: field 'game.framesPerSecond' must be between 1 and 1000, not ", 0), 0u)
+                << message;
+        }
+    }
+    // A refused engine leaves none behind: the next one starts.
+    EXPECT_NEAR(testing_support::makeEngine(R"({"game": {"framesPerSecond": 1000}})")->frameLength(), 0.001, 1e-12);
 }
 
 TEST_F(SchedulingTest, PostedTasksRunOnALaterFrame) {

@@ -85,4 +85,48 @@ TEST_F(TouchPadTest, KeyboardKeysHaveTheirOwnEdges) {
     EXPECT_FALSE(input.key("A"));
 }
 
+// The pad gathers its buttons once; every change to its tree after that must still count.
+TEST_F(TouchPadTest, ButtonsAndJoysticksChangedAfterTheFirstReadCountAtOnce) {
+    input.holdButton("P1Button3");
+    input.holdButton("P1Button1");
+    input.setAxis("Horizontal", 1.f);
+    eng->step();
+    EXPECT_TRUE(pad->button("P1Button3")) << "no button of that name: live with the pad";
+
+    auto guard = padObject->findChild("6Button")->addChild("Guard");
+    auto touch = guard->add<TouchButton>("P1Button3");
+    touch->setEnabled(false);
+    EXPECT_FALSE(pad->button("P1Button3")) << "a button added later governs its name";
+    guard->setParent(eng->createObject("Elsewhere"));
+    EXPECT_TRUE(pad->button("P1Button3")) << "a button moved out of the pad no longer does";
+    guard->setParent(padObject);
+    EXPECT_FALSE(pad->button("P1Button3"));
+    touch->buttonName = "P1Button4";
+    EXPECT_TRUE(pad->button("P1Button3")) << "a renamed button answers to its new name";
+    EXPECT_EQ(pad->findButton("P1Button4"), touch);
+
+    auto punch = padObject->findDescendant("Punch");
+    punch->get<TouchButton>()->setEnabled(false);
+    EXPECT_FALSE(pad->button("P1Button1"));
+    punch->destroy();
+    eng->step();
+    EXPECT_TRUE(pad->button("P1Button1")) << "a destroyed button leaves its name to the pad";
+
+    EXPECT_EQ(pad->axis("Horizontal"), 1.f);
+    joystick->setActive(false);
+    EXPECT_EQ(pad->axis("Horizontal"), 0.f);
+    joystick->setTag("Untagged");
+    EXPECT_EQ(pad->axis("Horizontal"), 1.f) << "no joystick left to hide the axes";
+    padObject->addChild("Stick")->setTag("JoyStick");
+    auto second = padObject->addChild("Hidden");
+    second->setTag("JoyStick");
+    second->setActive(false);
+    EXPECT_EQ(pad->axis("Horizontal"), 1.f) << "one joystick shown is enough";
+
+    // A copy of the pad reads its own tree, not the one it was copied from.
+    auto copy = eng->clone(padObject);
+    EXPECT_EQ(copy->get<TouchPad>()->findButton("P1Button4")->object().root(), copy);
+    EXPECT_EQ(pad->findButton("P1Button4"), touch);
+}
+
 } // namespace

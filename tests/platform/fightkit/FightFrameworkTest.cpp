@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
@@ -295,7 +299,7 @@ TEST(FightData, BadFilesNameTheFileAndTheField) {
          "stages.json: stages.0 has its left boundary"},
         {"stages.json", "{\"stages\": [{\"stageName\": \"A\", \"leftBoundary\": \"far\", \"rightBoundary\": 5}]}",
          "stages.json: stages.0.leftBoundary expected a number"},
-        {"roster.json", "{\"fighters\": [{\"characterName\": \"A\", \"modelName\": \"M\", \"lifePoints\": 100, "
+        {"roster.json", "{\"fighters\": [{\"id\": \"a\", \"characterName\": \"A\", \"modelName\": \"M\", \"lifePoints\": 100, "
                         "\"maxGaugePoints\": 100, \"moveSet\": \"nobody\"}]}",
          "roster.json: fighters.0.moveSet names \"nobody\""},
         {"config.json", "{\"aiOptions\": {\"selectedDifficultyLevel\": 9}}", "config.json: aiOptions.selectedDifficultyLevel"},
@@ -323,6 +327,61 @@ TEST(FightData, BadFilesNameTheFileAndTheField) {
     EXPECT_TRUE(log.contains("FightFramework.LoadFightData"));
     EXPECT_GE(FightFramework::fightConfig.characters.size(), 37u);
     FightFramework::ResetFramework();
+}
+
+// Each bad value is written into a copy of the shipped files, one at a time; nothing else changes.
+TEST(FightData, ValuesOutsideTheirRangeNameTheFileTheFieldAndTheRange) {
+    const auto dir = std::filesystem::temp_directory_path() / ("dojo-fightdata-range-" + std::to_string(::getpid()));
+    const auto source = std::filesystem::path(DOJO_SOURCE_DIR) / "assets" / "fightkit";
+    struct Case {
+        const char* file;
+        const char* pointer;        // JSON pointer of the field to change; "" for the whole file
+        nlohmann::json value;       // null removes the field
+        std::string message;
+    };
+    const std::string firstMove = "moves.json: moveSets.0.stances.0.moves.0.";
+    const std::vector<Case> cases = {
+        {"moves.json", "/moveSets/0/stances/0/moves/0/recovery", 2147483647, firstMove + "recovery must be from 0 to 600, got 2147483647"},
+        {"moves.json", "/moveSets/0/stances/0/moves/0/startUp", -1, firstMove + "startUp must be from 0 to 600"},
+        {"moves.json", "/moveSets/0/stances/0/moves/0/active", 0, firstMove + "active must be from 1 to 600, got 0"},
+        {"moves.json", "/moveSets/0/stances/0/moves/0/hitStun", 4611686018427387904LL, firstMove + "hitStun must be from 0 to 600"},
+        {"moves.json", "/moveSets/0/stances/0/moves/0/damage", -5.5, firstMove + "damage must be from 0 to 10000, got -5.5"},
+        {"moves.json", "/moveSets/0/stances/0/moves/0/chipDamage", 1e300, firstMove + "chipDamage must be from 0 to 10000, got 1e+300"},
+        {"moves.json", "/moveSets/0/stances/0/moves/0/reach", 1e39, firstMove + "reach must be from 0 to 100"},
+        {"moves.json", "/moveSets/0/stances/0/tagMove/recovery", 601, "moves.json: moveSets.0.stances.0.tagMove.recovery must be from 0 to 600"},
+        {"roster.json", "/fighters/0/walkSpeed", 1e300, "roster.json: fighters.0.walkSpeed must be from 0 to 100, got 1e+300"},
+        {"roster.json", "/fighters/1/lifePoints", 4611686018427387904LL, "roster.json: fighters.1.lifePoints must be from 1 to 100000"},
+        {"roster.json", "/fighters/0/maxGaugePoints", 0, "roster.json: fighters.0.maxGaugePoints must be from 1 to 100000"},
+        {"roster.json", "/fighters/2/id", nullptr, "roster.json: fighters.2.id is missing"},
+        {"roster.json", "/fighters/2/id", "", "roster.json: fighters.2.id must not be empty"},
+        {"config.json", "/roundOptions/totalRounds", 2147483647, "config.json: roundOptions.totalRounds must be from 1 to 99, got 2147483647"},
+        {"config.json", "/roundOptions/totalRounds", 0, "config.json: roundOptions.totalRounds must be from 1 to 99"},
+        {"config.json", "/roundOptions/timer", 0, "config.json: roundOptions.timer must be from 1 to 3600 or \"Infinity\""},
+        {"config.json", "/roundOptions/newRoundDelay", 1e30, "config.json: roundOptions.newRoundDelay must be from 0 to 3600"},
+        {"config.json", "/roundOptions/slowMoSpeed", -1, "config.json: roundOptions.slowMoSpeed must be from 0 to 100"},
+        {"config.json", "/stageMusicStorage", 9223372036854775807LL, "config.json: stageMusicStorage must be from -2147483648 to 2147483647"},
+        {"config.json", "", nlohmann::json::array(), "config.json: the file must be an object, not array"},
+        {"stages.json", "/stages/0/rightBoundary", 1e300, "stages.json: stages.0.rightBoundary must be from -10000 to 10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const char* f : {"config.json", "moves.json", "stages.json", "roster.json"})
+            std::filesystem::copy_file(source / f, dir / f);
+        nlohmann::json doc = nlohmann::json::parse(std::ifstream(source / c.file));
+        const nlohmann::json::json_pointer at(c.pointer);
+        if (c.value.is_null()) doc.at(at.parent_pointer()).erase(at.back());
+        else doc[at] = c.value;
+        std::ofstream(dir / c.file) << doc.dump();
+        try {
+            FightDataLoader::load(dir);
+            ADD_FAILURE() << "accepted";
+        } catch (const FightDataError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

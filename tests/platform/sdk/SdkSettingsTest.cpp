@@ -73,6 +73,7 @@ TEST(SdkSettings, AValueTheStandInsCannotUseNamesItsField) {
         {R"({"sdk": {"remoteConfig": {"fetchLimit": 4611686018427387904}}})", "sdk.remoteConfig.fetchLimit"},
         {R"({"sdk": {"remoteConfig": {"fetchLimit": 0}}})", "sdk.remoteConfig.fetchLimit"},
         {R"({"sdk": {"revenue": {"networkMicros": {"banner": -1}}}})", "sdk.revenue.networkMicros.banner"},
+        {R"({"sdk": {"remoteConfig": {"fetchLimit": 4294967301}}})", "sdk.remoteConfig.fetchLimit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
