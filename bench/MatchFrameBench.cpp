@@ -12,6 +12,7 @@
 
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightSimulation.hpp"
 

@@ -168,3 +168,19 @@ TEST(ProbeTest, AnEngineClosingWithAProbeInFlightDropsTheAnswer) {
 }
 
 } // namespace
+
+// A time-out that no transfer could be given (it becomes whole milliseconds) is a mistake in the
+// settings, reported with the file and the field before anything is cast.
+TEST(ProbeTest, ATimeOutOutsideItsRangeNamesTheSettingsField) {
+    for (const char* timeout : {"1e300", "0", "-1", "301"}) {
+        SCOPED_TRACE(timeout);
+        auto eng = testing_support::makeEngine(std::string(R"({"probe": {"address": "http://127.0.0.1:9/", "timeoutSeconds": )") +
+                                               timeout + "}}");
+        try {
+            NetworkProbe::current();
+            ADD_FAILURE() << "the probe took the time-out";
+        } catch (const engine::SettingsError& e) {
+            EXPECT_NE(std::string(e.what()).find("field 'probe.timeoutSeconds' must be between"), std::string::npos) << e.what();
+        }
+    }
+}
