@@ -86,7 +86,8 @@ DefaultBattleGUI::PlayerGUI playerCorner(Object& hud, int side) {
 }
 
 // The children of the button group, by index; the HUD and the mission panel switch them by
-// these indexes. 10 to 12 are the mission buttons, off until a mission asks for them.
+// these indexes, and the tutorial teaches 0, 2 and 1 in that order (buttons 3, 4 and 1). 3 is the
+// power combo, 8 the combo slot; 10 to 12 are the mission buttons, off until a mission asks.
 struct PadButton {
     const char* name;
     const char* button;
@@ -95,11 +96,11 @@ struct PadButton {
 };
 
 const PadButton kPadButtons[] = {
-    {"Punch", "P1Button1", {0.78f, 0.14f}, true},         {"Kick", "P1Button2", {0.86f, 0.14f}, true},
-    {"HeavyPunch", "P1Button3", {0.94f, 0.14f}, true},    {"PowerCombo", "P1Button8", {0.94f, 0.44f}, true},
-    {"HeavyKick", "P1Button4", {0.78f, 0.26f}, true},     {"Special", "P1Button7", {0.86f, 0.26f}, true},
-    {"Special2", "P1Button6", {0.94f, 0.26f}, true},      {"Block", "P1Button5", {0.70f, 0.14f}, true},
-    {"Switch", "P1Button9", {0.06f, 0.7f}, true},         {"Combo", "P1Button10", {0.86f, 0.44f}, true},
+    {"HeavyPunch", "P1Button3", {0.78f, 0.14f}, true},    {"Punch", "P1Button1", {0.86f, 0.14f}, true},
+    {"Kick", "P1Button4", {0.94f, 0.14f}, true},          {"PowerCombo", "P1Button8", {0.94f, 0.44f}, true},
+    {"HeavyKick", "P1Button2", {0.78f, 0.26f}, true},     {"Special", "P1Button6", {0.86f, 0.26f}, true},
+    {"Special2", "P1Button7", {0.94f, 0.26f}, true},      {"Block", "P1Button5", {0.70f, 0.14f}, true},
+    {"Combo2", "P1Button9", {0.06f, 0.7f}, true},         {"Combo3", "P1Button10", {0.86f, 0.44f}, true},
     {"MissionPunch", "P1Button1", {0.78f, 0.14f}, false}, {"MissionKick", "P1Button2", {0.86f, 0.14f}, false},
     {"MissionBlock", "P1Button5", {0.94f, 0.14f}, false},
 };
