@@ -27,6 +27,7 @@ std::unique_ptr<FightMatchRunner> newMatch(std::uint64_t seed) {
     FightMatchRunner::Options o;
     o.config.roundOptions = c.roundOptions;
     o.config.selectedLanguage = c.selectedLanguage;
+    o.config.aiOptions = c.aiOptions;
     o.player1 = c.characters[seed % c.characters.size()];
     o.player2 = c.opponents[(seed * 7 + 3) % c.opponents.size()];
     o.stage = c.stages.front();

@@ -66,7 +66,8 @@ DefaultBattleGUI::PlayerGUI playerCorner(Object& hud, int side) {
 }
 
 // The children of the button group, by index; the HUD and the mission panel switch them by
-// these indexes. 10 to 12 are the mission buttons, off until a mission asks for them.
+// these indexes, and the tutorial teaches 0, 2 and 1 in that order (buttons 3, 4 and 1). 3 is the
+// power combo, 8 the combo slot; 10 to 12 are the mission buttons, off until a mission asks.
 struct PadButton {
     const char* name;
     const char* button;
@@ -83,16 +84,16 @@ constexpr float kPadColumns[] = {1370.f, 1480.f, 1590.f, 1700.f, 1810.f};
 constexpr float kPadOpacity = 0.45f;
 
 const PadButton kPadButtons[] = {
-    {"Punch", "P1Button1", {kPadColumns[2], kPadLowRow}, true},
-    {"Kick", "P1Button2", {kPadColumns[3], kPadLowRow}, true},
-    {"HeavyPunch", "P1Button3", {kPadColumns[4], kPadLowRow}, true},
+    {"HeavyPunch", "P1Button3", {kPadColumns[2], kPadLowRow}, true},
+    {"Punch", "P1Button1", {kPadColumns[3], kPadLowRow}, true},
+    {"Kick", "P1Button4", {kPadColumns[4], kPadLowRow}, true},
     {"PowerCombo", "P1Button8", {kPadColumns[0], kPadHighRow}, true},
-    {"HeavyKick", "P1Button4", {kPadColumns[2], kPadHighRow}, true},
-    {"Special", "P1Button7", {kPadColumns[3], kPadHighRow}, true},
-    {"Special2", "P1Button6", {kPadColumns[4], kPadHighRow}, true},
+    {"HeavyKick", "P1Button2", {kPadColumns[2], kPadHighRow}, true},
+    {"Special", "P1Button6", {kPadColumns[3], kPadHighRow}, true},
+    {"Special2", "P1Button7", {kPadColumns[4], kPadHighRow}, true},
     {"Block", "P1Button5", {kPadColumns[1], kPadLowRow}, true},
-    {"Switch", "P1Button9", {115.f, 756.f}, true},
-    {"Combo", "P1Button10", {kPadColumns[1], kPadHighRow}, true},
+    {"Combo2", "P1Button9", {115.f, 756.f}, true},
+    {"Combo3", "P1Button10", {kPadColumns[1], kPadHighRow}, true},
     {"MissionPunch", "P1Button1", {kPadColumns[2], kPadLowRow}, false},
     {"MissionKick", "P1Button2", {kPadColumns[3], kPadLowRow}, false},
     {"MissionBlock", "P1Button5", {kPadColumns[4], kPadLowRow}, false},

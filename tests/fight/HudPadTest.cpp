@@ -1,31 +1,124 @@
+// The battle pad's buttons: each presses a button on which every fighter has a move of the kind
+// its label names, the tutorial finds its taught moves where it looks for them, and the keyboard
+// reaches every one of them.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "platform/engine/TouchButton.hpp"
 #include "platform/fightkit/FightFramework.hpp"
+#include "platform/fightkit/FightMoveTable.hpp"
+#include "platform/window/KeyboardPad.hpp"
 #include "support/TestGame.hpp"
 
 namespace {
 
-// The pad's Block button must press the button the fighters' guard move is on, or it guards nothing.
-TEST(HudPad, TheBlockButtonPressesTheGuardMovesButton) {
+using fightkit::FightButton;
+using fightkit::MoveDefinition;
+using fightkit::MoveInput;
+
+class HudPad : public ::testing::Test {
+protected:
+    // The button group of the pad, whose children the HUD, the tutorial and the missions switch.
+    engine::Handle<engine::Object> group() {
+        auto hud = game.engine().loadTemplate("SubMenus/BattleGUI");
+        return hud ? hud->findDescendant("Buttons") : nullptr;
+    }
+    static FightButton buttonOf(const engine::Object& padButton) {
+        const auto touch = padButton.get<engine::TouchButton>();
+        const std::string prefix = "P1Button";
+        if (!touch || touch->buttonName.rfind(prefix, 0) != 0) return FightButton::None;
+        return static_cast<FightButton>(std::stoi(touch->buttonName.substr(prefix.size())));
+    }
+    // The move a standing fighter casts with that button and no direction held, or null.
+    static const MoveDefinition* standingMove(const fightkit::FighterDefinition& fighter, FightButton button) {
+        const fightkit::FightMoveTable table(fighter);
+        const int i = table.find(button, MoveInput::Stance::Standing, MoveInput::Direction::None);
+        return i >= 0 ? &table.at(i) : nullptr;
+    }
+    static const auto& fighters() { return fightkit::FightFramework::fightConfig.characters; }
+
     testing_support::TestGame game;
-    auto hud = game.engine().loadTemplate("SubMenus/BattleGUI");
-    ASSERT_TRUE(hud);
-    auto block = hud->findDescendant("Block");
-    ASSERT_TRUE(block);
-    auto touch = block->get<engine::TouchButton>();
-    ASSERT_TRUE(touch);
-    const auto& fighters = fightkit::FightFramework::fightConfig.characters;
-    ASSERT_FALSE(fighters.empty());
-    for (const auto& fighter : fighters) {
-        ASSERT_TRUE(fighter);
-        bool guards = false;
-        for (const auto& set : fighter->moves)
-            for (const auto& move : set.moves)
-                if (move && move->guard &&
-                    touch->buttonName == "P1Button" + std::to_string(static_cast<int>(move->input.button)))
-                    guards = true;
-        EXPECT_TRUE(guards) << fighter->characterName << " has no guard on " << touch->buttonName;
+};
+
+bool attack(const MoveDefinition& m) { return m.damage > 0.f && m.gaugeCost <= 0.f && !m.guard && !m.special; }
+bool special(const MoveDefinition& m) { return m.special && !m.isCutscene && m.gaugeCost > 0.f; }
+bool cutscene(const MoveDefinition& m) { return m.isCutscene; }
+bool powerCombo(const MoveDefinition& m) { return m.isCutscene && m.moveName == "Combo1_Power"; }
+bool guard(const MoveDefinition& m) { return m.guard; }
+
+TEST_F(HudPad, EveryButtonCastsAMoveOfTheKindItsLabelNames) {
+    struct Kind {
+        const char* label;
+        bool (*fits)(const MoveDefinition&);
+    };
+    const Kind kinds[] = {
+        {"Punch", attack},      {"Kick", attack},         {"HeavyPunch", attack},   {"HeavyKick", attack},
+        {"Block", guard},       {"Special", special},     {"Special2", special},    {"PowerCombo", powerCombo},
+        {"Combo2", cutscene},   {"Combo3", cutscene},     {"MissionPunch", attack}, {"MissionKick", attack},
+        {"MissionBlock", guard},
+    };
+    const auto buttons = group();
+    ASSERT_TRUE(buttons);
+    ASSERT_FALSE(fighters().empty());
+    for (std::size_t i = 0; i < buttons->childCount(); ++i) {
+        const auto button = buttons->child(i);
+        const Kind* kind = nullptr;
+        for (const Kind& k : kinds)
+            if (button->name() == k.label) kind = &k;
+        ASSERT_TRUE(kind) << "no kind of move is known for the pad's " << button->name();
+        for (const auto& fighter : fighters()) {
+            const MoveDefinition* move = standingMove(*fighter, buttonOf(*button));
+            ASSERT_TRUE(move) << fighter->characterName << " has no move on " << button->name();
+            EXPECT_TRUE(kind->fits(*move)) << fighter->characterName << "'s " << button->name() << " casts "
+                                           << move->moveName;
+        }
+    }
+    // The heavy buttons hit harder than the light ones, and the two specials are two moves.
+    auto moveOn = [&](const fightkit::FighterDefinition& f, const char* label) {
+        return standingMove(f, buttonOf(*buttons->findChild(label)));
+    };
+    for (const auto& fighter : fighters()) {
+        EXPECT_GT(moveOn(*fighter, "HeavyPunch")->damage, moveOn(*fighter, "Punch")->damage) << fighter->characterName;
+        EXPECT_GT(moveOn(*fighter, "HeavyKick")->damage, moveOn(*fighter, "Kick")->damage) << fighter->characterName;
+        EXPECT_NE(moveOn(*fighter, "Special"), moveOn(*fighter, "Special2")) << fighter->characterName;
+    }
+}
+
+// The tutorial shows the group's children 0, 2 and 1 in turn and waits for a move of its first,
+// second and third group; child 3 is the power combo.
+TEST_F(HudPad, TheTutorialsButtonsCastTheMovesItWaitsFor) {
+    struct Taught {
+        std::size_t child;
+        std::string begins, ends;
+    };
+    const Taught taught[] = {
+        {0, "7 PunchStanding", "M"}, {2, "4 PunchStandingLight", "M2"}, {1, "1 PunchStanding", "m"}, {3, "Combo1_Power", ""}};
+    const auto buttons = group();
+    ASSERT_TRUE(buttons);
+    for (const Taught& t : taught) {
+        for (const auto& fighter : fighters()) {
+            const MoveDefinition* move = standingMove(*fighter, buttonOf(*buttons->child(t.child)));
+            ASSERT_TRUE(move) << "child " << t.child;
+            const std::string& name = move->moveName;
+            EXPECT_TRUE(name.rfind(t.begins, 0) == 0 && name.size() >= t.ends.size() &&
+                        name.compare(name.size() - t.ends.size(), t.ends.size(), t.ends) == 0)
+                << "child " << t.child << " of " << fighter->characterName << " casts " << name;
+        }
+    }
+}
+
+TEST_F(HudPad, TheKeyboardHoldsEveryButtonOfThePad) {
+    std::set<std::string> held;
+    for (SDL_Keycode key = 0; key < 128; ++key)
+        if (const char* button = view::KeyboardPad::buttonFor(key)) held.insert(button);
+    const auto buttons = group();
+    ASSERT_TRUE(buttons);
+    for (std::size_t i = 0; i < buttons->childCount(); ++i) {
+        const auto touch = buttons->child(i)->get<engine::TouchButton>();
+        ASSERT_TRUE(touch);
+        EXPECT_TRUE(held.count(touch->buttonName)) << "no key holds " << touch->buttonName;
     }
 }
 

@@ -1,21 +1,33 @@
 #include "platform/fightkit/FightAiProfile.hpp"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 
 namespace fightkit {
 
-const FightAiProfile& FightAiProfile::forDifficulty(AiDifficulty difficulty) {
-    static constexpr std::array<FightAiProfile, 6> table = {{
-        // react think block  aggr  special cutscene precision jump
-        {28, 14, 0.05f, 0.30f, 0.00f, 0.00f, 0.10f, 0.02f},  // VeryEasy
-        {20, 11, 0.20f, 0.40f, 0.05f, 0.10f, 0.25f, 0.02f},  // Easy
-        {14, 8, 0.40f, 0.50f, 0.12f, 0.30f, 0.45f, 0.03f},   // Normal
-        {9, 6, 0.60f, 0.60f, 0.20f, 0.60f, 0.65f, 0.03f},    // Hard
-        {6, 4, 0.75f, 0.70f, 0.28f, 0.85f, 0.80f, 0.03f},    // VeryHard
-        {3, 2, 0.90f, 0.80f, 0.35f, 1.00f, 0.95f, 0.02f},    // Impossible
-    }};
-    const auto i = static_cast<std::size_t>(difficulty);
-    return table[i < table.size() ? i : static_cast<std::size_t>(AiDifficulty::Normal)];
+// Each level wins about two matches in three against the one below: every skill grows a little,
+// since they add up and a best of three rounds sharpens any edge.
+FightAiProfile FightAiProfile::plain(AiDifficulty difficulty) {
+    const float t = std::clamp(static_cast<float>(difficulty), 0.f, 5.f) / 5.f;
+    auto lerp = [t](float a, float b) { return a + (b - a) * t; };
+    auto steps = [&lerp](int a, int b) {
+        return static_cast<int>(std::lround(lerp(static_cast<float>(a), static_cast<float>(b))));
+    };
+    FightAiProfile p;
+    p.reactionFrames = steps(17, 9);
+    p.alertFrames = steps(22, 32);
+    p.thinkFrames = 9;
+    p.guardFrames = steps(11, 13);
+    p.blockChance = lerp(0.38f, 0.68f);
+    p.guardChance = lerp(0.11f, 0.3f);
+    p.punishChance = lerp(0.31f, 0.6f);
+    p.escapeChance = lerp(0.09f, 0.33f);
+    p.aggression = lerp(0.47f, 0.57f);
+    p.specialChance = lerp(0.09f, 0.24f);
+    p.cutsceneChance = lerp(0.8f, 0.65f);
+    p.precision = lerp(0.46f, 0.71f);
+    p.jumpChance = lerp(0.025f, 0.03f);
+    return p;
 }
 
 } // namespace fightkit

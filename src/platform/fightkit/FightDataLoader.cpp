@@ -192,6 +192,8 @@ MoveDefinitionPtr readMove(const Field& f, Range active = kActiveFrames) {
     m->hitStunFrames = f.integerOr("hitStun", m->hitStunFrames, kFrames);
     m->blockStunFrames = f.integerOr("blockStun", m->blockStunFrames, kFrames);
     m->knockDown = f.flagOr("knockDown", false);
+    m->launcher = f.flagOr("launcher", false);
+    m->airKnockDown = f.flagOr("airKnockDown", false);
     if (f.has("height")) m->height = static_cast<MoveDefinition::HitHeight>(f.at("height").choice(kHeights));
     m->pushBack = f.numberOr("pushBack", m->pushBack, kMetres);
     m->gaugeGain = f.numberOr("gaugeGain", m->gaugeGain, kPercent);
@@ -284,6 +286,28 @@ std::vector<FighterMoveSet> copyMoves(const std::vector<FighterMoveSet>& sets) {
     return out;
 }
 
+// How each difficulty plays, VeryEasy to Impossible; every field of every level is given.
+void readAiProfiles(const Field& list, FightAiSettings& ai) {
+    if (list.size() != ai.profiles.size()) list.fail("needs one entry per difficulty, VeryEasy to Impossible (6)");
+    for (std::size_t i = 0; i < ai.profiles.size(); ++i) {
+        const Field f = list.at(i);
+        FightAiProfile& p = ai.profiles[i];
+        for (auto [key, field] : std::initializer_list<std::pair<const char*, int*>>{
+                 {"reactionFrames", &p.reactionFrames}, {"alertFrames", &p.alertFrames},
+                 {"thinkFrames", &p.thinkFrames}, {"guardFrames", &p.guardFrames}}) {
+            *field = f.at(key).integer();
+            if (*field < 0) f.at(key).fail("must not be negative");
+        }
+        for (auto [key, field] : std::initializer_list<std::pair<const char*, float*>>{
+                 {"blockChance", &p.blockChance}, {"guardChance", &p.guardChance}, {"punishChance", &p.punishChance},
+                 {"escapeChance", &p.escapeChance}, {"aggression", &p.aggression}, {"specialChance", &p.specialChance},
+                 {"cutsceneChance", &p.cutsceneChance}, {"precision", &p.precision}, {"jumpChance", &p.jumpChance}}) {
+            *field = f.at(key).number();
+            if (*field < 0.f || *field > 1.f) f.at(key).fail("must be a chance from 0 to 1");
+        }
+    }
+}
+
 void readConfig(const Field& f, FightConfig& c) {
     f.expectObject();
     if (f.has("roundOptions")) {
@@ -315,6 +339,7 @@ void readConfig(const Field& f, FightConfig& c) {
         const int level = a.integerOr("selectedDifficultyLevel", static_cast<int>(c.aiOptions.selectedDifficultyLevel));
         if (level < 0 || level > 5) a.at("selectedDifficultyLevel").fail("must be 0 to 5");
         c.aiOptions.selectedDifficultyLevel = static_cast<AiDifficulty>(level);
+        if (a.has("profiles")) readAiProfiles(a.at("profiles"), c.aiOptions);
     }
     if (f.has("screenOptions")) {
         const Field s = f.at("screenOptions");

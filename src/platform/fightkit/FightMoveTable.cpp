@@ -1,5 +1,7 @@
 #include "platform/fightkit/FightMoveTable.hpp"
 
+#include <algorithm>
+
 #include "platform/engine/Log.hpp"
 
 namespace fightkit {
@@ -23,6 +25,11 @@ FightMoveTable::FightMoveTable(const FighterDefinition& definition) {
         }
         entry = static_cast<std::int16_t>(index);
         castable_.push_back(index);
+        if (!move->attacks() || move->gaugeCost > 0.f) continue;
+        plainReach_ = std::max(plainReach_, move->reach);
+        if (move->input.stance == MoveInput::Stance::Standing &&
+            (favourite_ < 0 || move->damagePerStartUp() > moves_[static_cast<std::size_t>(favourite_)]->damagePerStartUp()))
+            favourite_ = index;
     }
     intro_ = set.intro ? indexOrAdd(set.intro) : -1;
     outro_ = set.outro ? indexOrAdd(set.outro) : -1;

@@ -29,6 +29,10 @@ public:
     int tagMove() const { return tag_; }
     // Moves that are cast from buttons, for the AI to choose from.
     const std::vector<int>& castable() const { return castable_; }
+    // The longest reach of its attacks that cost no gauge: inside it, one can come at any step.
+    float plainReach() const { return plainReach_; }
+    // Its standing attack without gauge of most damage per start-up step, or -1.
+    int favourite() const { return favourite_; }
     std::size_t memoryBytes() const;
 
 private:
@@ -41,6 +45,8 @@ private:
     std::vector<int> castable_;
     std::array<std::int16_t, kButtons * 3 * 3> lookup_{};
     int intro_ = -1, outro_ = -1, tag_ = -1;
+    float plainReach_ = 0.f;
+    int favourite_ = -1;
 };
 
 } // namespace fightkit

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.hpp"
 #include "platform/fightkit/FightAi.hpp"
 #include "platform/fightkit/FightRandom.hpp"
 #include "platform/fightkit/FightStateBinding.hpp"
@@ -22,6 +23,11 @@ constexpr int kGetUpFrames = 20;
 constexpr int kParryWindow = 2;            // a block begun this many steps before the hit parries
 constexpr int kParryStunFrames = 12;       // the parried attacker's recovery
 constexpr int kCounterStunBonus = 4;
+constexpr int kComboStunDecay = 2;         // each hit of a combo stuns this much less, so links end
+constexpr int kMinHitStunFrames = 4;
+constexpr int kJuggleLimit = 3;            // hits an airborne fighter takes before it cannot be hit
+constexpr float kLaunchSpeed = 7.f;        // m/s up for a launched fighter
+constexpr float kJugglePop = 2.5f;         // m/s up for each juggle hit
 
 const FightHooks& defaultHooks() {
     static const FightHooks hooks;
@@ -114,11 +120,11 @@ void FightSimulation::step(const std::array<FightInput, 2>& inputs) {
     events_->inputFrame(in[0], 1);
     events_->inputFrame(in[1], 2);
 
+    stepStart_ = state_.fighters;
     updateFighter(1, in[0]);
     updateFighter(2, in[1]);
     separateFighters();
-    resolveAttack(1);
-    resolveAttack(2);
+    resolveAttacks();
     updateClock();
     if (!state_.roundCast && fighter(1).action != FighterAction::Intro && fighter(2).action != FighterAction::Intro)
         castNewRound();
@@ -230,6 +236,7 @@ void FightSimulation::clearCombat(int player) {
     FighterState& f = fighter(player);
     f.stunFrames = 0;
     f.comboHits = 0;
+    f.juggleHits = 0;
     f.blockFrames = 0;
     f.potentialBlock = false;
     f.dead = false;
@@ -329,7 +336,7 @@ void FightSimulation::publish() {
 
 void FightSimulation::updateFighter(int player, const FightInput& input) {
     FighterState& f = fighter(player);
-    const FighterState& o = fighter(other(player));
+    const FighterState& o = stepStart_[index(other(player))];
     const bool canTurn = f.grounded() && !f.dead &&
                          (f.isFree() || f.action == FighterAction::Intro || f.action == FighterAction::GettingUp);
     if (canTurn && o.x != f.x) {
@@ -353,10 +360,7 @@ void FightSimulation::updateFighter(int player, const FightInput& input) {
         break;
     case FighterAction::HitStun:
     case FighterAction::BlockStun:
-        if (--f.stunFrames <= 0) {
-            if (f.action == FighterAction::HitStun) f.comboHits = 0;
-            toIdle(player);
-        }
+        if (--f.stunFrames <= 0) toIdle(player);
         break;
     case FighterAction::KnockedDown:
         if (f.grounded() && --f.downFrames <= 0) standUp(player);
@@ -368,7 +372,7 @@ void FightSimulation::updateFighter(int player, const FightInput& input) {
         }
         break;
     case FighterAction::Attacking:
-        advanceMove(player);
+        advanceMove(player, input);
         break;
     default:
         controlFree(player, input);
@@ -382,6 +386,8 @@ void FightSimulation::controlFree(int player, const FightInput& in) {
     FighterState& f = fighter(player);
     const FighterDefinition& def = *definition(player);
     const FightConfig& config = *config_;
+    // A combo lasts until the fighter gets to act: a hit on the step its stun ran out still counts.
+    f.comboHits = 0;
 
     if (!config.lockInputs && in.pressed) {
         for (int b = 1; b <= 12; ++b) {
@@ -415,6 +421,7 @@ void FightSimulation::controlFree(int player, const FightInput& in) {
         const float relative = static_cast<float>(in.horizontal * f.facing);
         f.vx = relative > 0 ? f.facing * def.jumpForwardSpeed : relative < 0 ? -f.facing * def.jumpForwardSpeed : 0.f;
         f.y = 0.001f;  // off the ground from this step on
+        f.juggleHits = 0;
         setBasic(player, BasicMoveKind::TakeOff);
         setBasic(player, relative > 0 ? BasicMoveKind::JumpForward
                          : relative < 0 ? BasicMoveKind::JumpBack
@@ -443,13 +450,17 @@ void FightSimulation::controlFree(int player, const FightInput& in) {
     }
 }
 
-void FightSimulation::advanceMove(int player) {
+void FightSimulation::advanceMove(int player, const FightInput& input) {
     FighterState& f = fighter(player);
     if (f.moveIndex < 0) {
         toIdle(player);
         return;
     }
     const MoveDefinition& m = moves(player).at(f.moveIndex);
+    // A guard held down stays on its last active step until the button is let go.
+    const bool guardHeld = m.guard && input.isHeld(m.input.button) && m.activeFrames > 0 &&
+                           f.moveFrame == m.startUpFrames + m.activeFrames - 1;
+    if (guardHeld) return;
     ++f.moveFrame;
     if (m.particleEffect.castingFrame == f.moveFrame)
         events_->particleEffect(moves(player).ptr(f.moveIndex), definition(player), m.particleEffect);
@@ -469,6 +480,7 @@ void FightSimulation::applyPhysics(int player) {
         if (f.y <= 0.f) {
             f.y = 0.f;
             f.vy = 0.f;
+            f.juggleHits = 0;
             if (f.action == FighterAction::Jumping || f.action == FighterAction::Attacking) {
                 f.vx = 0.f;
                 toIdle(player);
@@ -512,7 +524,7 @@ void FightSimulation::separateFighters() {
 
 bool FightSimulation::threatened(int player) const {
     const int o = other(player);
-    const FighterState& op = fighter(o);
+    const FighterState& op = stepStart_[index(o)];
     if (op.action != FighterAction::Attacking || op.moveIndex < 0) return false;
     const MoveDefinition& m = moves(o).at(op.moveIndex);
     if (op.moveFrame >= m.startUpFrames + m.activeFrames || m.damage <= 0.f) return false;
@@ -548,38 +560,77 @@ HitBox FightSimulation::hitBoxFor(int attacker, const MoveDefinition& move) cons
     return box;
 }
 
-void FightSimulation::resolveAttack(int player) {
-    FighterState& a = fighter(player);
-    if (a.action != FighterAction::Attacking || a.moveIndex < 0 || a.moveHasHit || a.dead) return;
+// Both attacks of a step are judged against the same picture of it before either lands, so
+// neither side's hit cancels the other's: a trade hits both, whichever player number they have.
+void FightSimulation::resolveAttacks() {
+    const std::array<Strike, 2> strikes{judge(1), judge(2)};
+    resolving_ = true;
+    outBeforeHits_ = fighter(1).life <= 0.f || fighter(2).life <= 0.f;
+    knockedOut_ = {false, false};
+    for (const Strike& strike : strikes)
+        if (strike.result != Strike::Result::None) apply(strike);
+    resolving_ = false;
+    settleKnockOuts();
+}
+
+FightSimulation::Strike FightSimulation::judge(int player) const {
+    const FighterState& a = fighter(player);
+    if (a.action != FighterAction::Attacking || a.moveIndex < 0 || a.moveHasHit || a.dead) return {};
     const MoveDefinition& m = moves(player).at(a.moveIndex);
-    if (!m.isActiveAt(a.moveFrame) || m.damage <= 0.f || !m.dealsOwnDamage()) return;
+    if (!m.isActiveAt(a.moveFrame) || m.damage <= 0.f || !m.dealsOwnDamage()) return {};
     const int d = other(player);
-    FighterState& def = fighter(d);
+    const FighterState& def = fighter(d);
     const float dx = def.x - a.x;
-    if (std::fabs(dx) > m.reach || (dx != 0.f && (dx > 0.f ? 1 : -1) != a.facing)) return;
-    if (def.dead || def.action == FighterAction::KnockedDown || def.action == FighterAction::GettingUp ||
-        def.action == FighterAction::Intro || def.action == FighterAction::Outro)
-        return;
+    if (std::fabs(dx) > m.reach || (dx != 0.f && (dx > 0.f ? 1 : -1) != a.facing)) return {};
+    if (def.dead || def.action == FighterAction::Intro || def.action == FighterAction::Outro ||
+        def.action == FighterAction::GettingUp)
+        return {};
+    // Down on the ground nobody is hit; in the air only until the juggle limit.
+    if (def.grounded() ? def.action == FighterAction::KnockedDown : def.juggleHits >= kJuggleLimit) return {};
     const bool defenderLow = def.grounded() && (def.action == FighterAction::Crouching ||
                                                 def.basicMove == BasicMoveKind::BlockingCrouchingPose);
-    if (m.height == MoveDefinition::HitHeight::High && defenderLow) return;  // passes overhead
-    a.moveHasHit = true;
-    const MoveDefinitionPtr& move = moves(player).ptr(a.moveIndex);
-    const HitBox box = hitBoxFor(player, m);
+    if (m.height == MoveDefinition::HitHeight::High && defenderLow) return {};  // passes overhead
 
+    Strike strike;
+    strike.attacker = player;
+    strike.move = a.moveIndex;
     if (blocks(d, m)) {
-        if (def.action == FighterAction::Blocking && def.blockFrames <= kParryWindow) {
-            events_->parry(box, move, definition(d));
-            raiseAlert(config_->selectedLanguage.parry, d);
-            toIdle(d);
-            a.action = FighterAction::BlockStun;
-            a.stunFrames = kParryStunFrames;
-            a.moveIndex = -1;
-            a.moveFrame = 0;
-            return;
+        const bool parry = def.action == FighterAction::Blocking && def.blockFrames <= kParryWindow;
+        strike.result = parry ? Strike::Result::Parry : Strike::Result::Block;
+        return strike;
+    }
+    strike.result = Strike::Result::Hit;
+    strike.counter = def.action == FighterAction::Attacking && def.moveIndex >= 0 &&
+                     def.moveFrame < moves(d).at(def.moveIndex).startUpFrames;
+    return strike;
+}
+
+void FightSimulation::apply(const Strike& strike) {
+    const int player = strike.attacker;
+    const int d = other(player);
+    FighterState& a = fighter(player);
+    FighterState& def = fighter(d);
+    const MoveDefinitionPtr& move = moves(player).ptr(strike.move);
+    const MoveDefinition& m = *move;
+    const HitBox box = hitBoxFor(player, m);
+    a.moveHasHit = true;
+
+    if (strike.result == Strike::Result::Parry) {
+        events_->parry(box, move, definition(d));
+        raiseAlert(config_->selectedLanguage.parry, d);
+        toIdle(d);
+        a.action = FighterAction::BlockStun;
+        a.stunFrames = kParryStunFrames;
+        a.moveIndex = -1;
+        a.moveFrame = 0;
+        return;
+    }
+    if (strike.result == Strike::Result::Block) {
+        // A guard move takes the hit and keeps guarding; a held-back guard is stunned.
+        if (def.action != FighterAction::Attacking) {
+            def.action = FighterAction::BlockStun;
+            def.stunFrames = static_cast<std::int16_t>(m.blockStunFrames);
         }
-        def.action = FighterAction::BlockStun;
-        def.stunFrames = static_cast<std::int16_t>(m.blockStunFrames);
         def.vx = static_cast<float>(a.facing) * m.pushBack * 4.f;
         setBasic(d, m.height == MoveDefinition::HitHeight::Low ? BasicMoveKind::BlockingLowHit
                                                                  : BasicMoveKind::BlockingHighHit);
@@ -589,51 +640,131 @@ void FightSimulation::resolveAttack(int player) {
         if (def.dead) landHit(player, m, false);
         return;
     }
-    const bool counter = def.action == FighterAction::Attacking && def.moveIndex >= 0 &&
-                         def.moveFrame < moves(d).at(def.moveIndex).startUpFrames;
     gainGauge(player, m.gaugeGain);
     events_->hit(box, move, definition(player));
     if (!state_.firstHitDone) {
         state_.firstHitDone = true;
         raiseAlert(config_->selectedLanguage.firstHit, player);
     }
-    if (counter) raiseAlert(config_->selectedLanguage.counterHit, player);
+    if (strike.counter) raiseAlert(config_->selectedLanguage.counterHit, player);
     const float damage = m.damage * comboScale(def.comboHits);
     def.comboHits += 1;
     if (def.comboHits >= 2) raiseAlert(config_->selectedLanguage.combo, player);
     def.dead = applyDamage(d, damage, false);
-    landHit(player, m, counter);
+    landHit(player, m, strike.counter);
 }
 
 void FightSimulation::landHit(int attacker, const MoveDefinition& m, bool counter) {
     const int d = other(attacker);
     FighterState& def = fighter(d);
     const FighterState& a = fighter(attacker);
+    const bool airborne = !def.grounded();
     def.moveIndex = -1;
     def.moveFrame = 0;
     def.potentialBlock = false;
     def.blockFrames = 0;
     const float away = static_cast<float>(a.facing);
+    auto lift = [&def](float speed) {
+        def.vy = std::max(def.vy, speed);
+        if (def.y <= 0.f) def.y = 0.001f;
+    };
     if (def.dead) {
         def.action = FighterAction::KnockedOut;
         def.vx = away * m.pushBack * 6.f;
-        def.vy = def.grounded() ? 3.f : def.vy;
-        if (def.vy > 0.f && def.y <= 0.f) def.y = 0.001f;
+        if (!airborne) lift(3.f);
         setBasic(d, BasicMoveKind::KnockedOut);
-    } else if (m.knockDown || !def.grounded()) {
+        return;
+    }
+    if (airborne) {
+        def.juggleHits = static_cast<std::int8_t>(def.juggleHits + 1);
+        def.vx = away * m.pushBack * 4.f;
+        if (def.action == FighterAction::KnockedDown || m.knockDown || m.airKnockDown) {
+            // Already falling, or knocked out of the air: it lands in a knock-down.
+            def.action = FighterAction::KnockedDown;
+            def.downFrames = kKnockDownFrames;
+            lift(kJugglePop);
+            setBasic(d, BasicMoveKind::FallDown);
+        } else {
+            def.action = FighterAction::HitStun;
+            def.stunFrames = static_cast<std::int16_t>(m.hitStunFrames);
+            setBasic(d, BasicMoveKind::GetHitAir);
+        }
+        return;
+    }
+    if (m.launcher) {
         def.action = FighterAction::KnockedDown;
         def.downFrames = kKnockDownFrames;
+        def.juggleHits = 1;
+        def.vx = away * m.pushBack * 2.f;
+        lift(kLaunchSpeed);
+        setBasic(d, BasicMoveKind::GetHitAir);
+    } else if (m.knockDown) {
+        def.action = FighterAction::KnockedDown;
+        def.downFrames = kKnockDownFrames;
+        def.juggleHits = kJuggleLimit;  // a plain knock-down is not juggled
         def.vx = away * m.pushBack * 6.f;
-        if (def.grounded()) {
-            def.vy = 4.f;
-            def.y = 0.001f;
-        }
+        lift(4.f);
         setBasic(d, BasicMoveKind::FallDown);
     } else {
+        // Later hits of a combo stun less, so no chain of light hits holds a fighter for ever.
+        const int stun = m.hitStunFrames + (counter ? kCounterStunBonus : 0) - kComboStunDecay * (def.comboHits - 1);
         def.action = FighterAction::HitStun;
-        def.stunFrames = static_cast<std::int16_t>(m.hitStunFrames + (counter ? kCounterStunBonus : 0));
+        def.stunFrames = static_cast<std::int16_t>(std::max(kMinHitStunFrames, stun));
         def.vx = away * m.pushBack * 4.f;
         setBasic(d, m.height == MoveDefinition::HitHeight::Low ? BasicMoveKind::GetHitLow : BasicMoveKind::GetHitHigh);
+    }
+}
+
+bool FightSimulation::knockOutDecided() const {
+    if (resolving_) return outBeforeHits_;
+    return fighter(1).life <= 0.f || fighter(2).life <= 0.f;
+}
+
+void FightSimulation::knockOut(int player) {
+    if (resolving_) {
+        knockedOut_[index(player)] = true;
+        return;
+    }
+    knockOutAlone(player);
+}
+
+void FightSimulation::settleKnockOuts() {
+    const bool one = knockedOut_[0], two = knockedOut_[1];
+    knockedOut_ = {false, false};
+    if (one && two) {
+        // Both out at once: no one won the round, so it goes to the time-over decision, where
+        // equal life is a draw.
+        pauseRoundTimer();
+        if (!config_->roundOptions.allowMovementEnd) {
+            config_->lockInputs = true;
+            config_->lockMovements = true;
+        }
+        raiseAlert(config_->selectedLanguage.ko, 0);
+        hooks_->round->timeOver(*this);
+    } else if (one || two) {
+        knockOutAlone(one ? 1 : 2);
+    }
+}
+
+void FightSimulation::knockOutAlone(int player) {
+    const FightRoundSettings& round = config_->roundOptions;
+    pauseRoundTimer();
+    if (!round.allowMovementEnd) {
+        config_->lockInputs = true;
+        config_->lockMovements = true;
+    }
+    raiseAlert(config_->selectedLanguage.ko, 0);
+    const bool slowMotion = round.slowMotionKO && engine::Engine::exists() && round.slowMoSpeed > 0.f;
+    if (slowMotion) {
+        // The slow motion runs in fight time too, so its end is scheduled stretched by the speed.
+        engine::Clock& clock = engine::Engine::current().clock();
+        clock.setTimeScale(clock.timeScale() * round.slowMoSpeed);
+        schedule(round.slowMoTimer * round.slowMoSpeed, [this, player] {
+            if (engine::Engine::exists()) engine::Engine::current().clock().setTimeScale(config_->gameSpeed);
+            schedule(config_->roundOptions.knockOutDelay, [this, player] { endRound(player); }, "EndRound");
+        }, "ReturnTimeScale");
+    } else {
+        schedule(round.knockOutDelay, [this, player] { endRound(player); }, "EndRound");
     }
 }
 

@@ -99,6 +99,13 @@ public:
     // --- The round flow; each runs through the hooks where the game changes it ---
     bool applyDamage(int player, float damage, bool doesntKill);  // damage entry
     bool applyDamage(int player, float damage);                   // damage application
+    // A knock-out already decides the round, so further damage changes nothing. While the hits of
+    // a step land it answers for the state before them: both hits of a trade count.
+    bool knockOutDecided() const;
+    // The fighter's life is gone: the clock stops, input locks and the round end follows. Called
+    // by the damage application; the knock-outs of one step are settled together once its hits
+    // have landed, so a trade that knocks out both is decided once, as a time-over with equal life.
+    void knockOut(int player);
     void gainGauge(int player, float percent);
     void endRound(int player);      // on the side that lost the round
     void newRound(int player);
@@ -119,13 +126,26 @@ private:
     static std::size_t index(int player) { return player == 2 ? 1 : 0; }
     static int other(int player) { return player == 2 ? 1 : 2; }
 
+    // What one fighter's attack does this step, judged before either attack takes effect.
+    struct Strike {
+        enum class Result : std::uint8_t { None, Hit, Block, Parry };
+        Result result = Result::None;
+        int attacker = 0;
+        int move = -1;  // into the attacker's move table
+        bool counter = false;
+    };
+
     void updateFighter(int player, const FightInput& input);
     void controlFree(int player, const FightInput& input);
-    void advanceMove(int player);
+    void advanceMove(int player, const FightInput& input);
     void applyPhysics(int player);
     void separateFighters();
-    void resolveAttack(int player);
+    void resolveAttacks();
+    Strike judge(int attacker) const;
+    void apply(const Strike& strike);
     void landHit(int attacker, const MoveDefinition& move, bool counter);
+    void settleKnockOuts();
+    void knockOutAlone(int player);
     void updateClock();
     void startMove(int player, int moveIndex);
     void toIdle(int player);
@@ -146,6 +166,11 @@ private:
     FightEventSink* events_;
     FightStateBinding* binding_ = nullptr;
     FightState state_;
+    // Each fighter decides its step on the other as it stood when the step began.
+    std::array<FighterState, 2> stepStart_{};
+    bool resolving_ = false;          // the step's hits are landing
+    bool outBeforeHits_ = false;      // a fighter was out before they began
+    std::array<bool, 2> knockedOut_{};  // knock-outs of this step, settled after its hits
     std::shared_ptr<bool> alive_;
 };
 

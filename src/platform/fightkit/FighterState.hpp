@@ -27,6 +27,7 @@ struct FighterState {
     std::int16_t comboHits = 0;   // hits taken in a row without recovering
     std::int16_t blockFrames = 0; // steps the block has been held, for parries
     std::int16_t roundsWon = 0;
+    std::int8_t juggleHits = 0;   // hits taken since leaving the ground; at the limit it cannot be hit
     bool dead = false;
     bool potentialBlock = false;  // holding back while threatened
     bool outroPlayed = false;

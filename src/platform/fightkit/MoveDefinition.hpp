@@ -28,7 +28,9 @@ struct MoveDefinition {
     float chipDamage = 1.f;  // taken through a block
     int hitStunFrames = 14;
     int blockStunFrames = 8;
-    bool knockDown = false;
+    bool knockDown = false;  // knocks the target down, on the ground or in the air
+    bool launcher = false;   // lifts a standing target into the air, open to a short juggle
+    bool airKnockDown = false;  // knocks an airborne target down; other air hits let it land on its feet
     HitHeight height = HitHeight::Mid;
     float pushBack = 0.5f;   // metres the target slides back
     float gaugeGain = 5.f;   // percent of the full gauge the attacker gains on a hit
@@ -49,6 +51,11 @@ struct MoveDefinition {
     std::string cutsceneObjectPath;                 // its resource path, bound when a match starts
 
     int totalFrames() const { return startUpFrames + activeFrames + recoveryFrames; }
+    // A move that hurts: it has damage and is no guard.
+    bool attacks() const { return damage > 0.f && !guard; }
+    // Damage per step of start-up, two steps added so the quickest moves are not worth without
+    // measure: how a fighter who knows its moves rates them.
+    float damagePerStartUp() const { return damage / static_cast<float>(startUpFrames + 2); }
     bool isActiveAt(int frame) const { return frame >= startUpFrames && frame < startUpFrames + activeFrames; }
     // A cut-scene move whose scene is bound leaves the damage to the scene; without one it hits
     // like any other move, so a fight without the game's scenes still plays its combos.

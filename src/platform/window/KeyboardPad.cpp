@@ -17,11 +17,13 @@ struct ButtonKey {
 };
 
 // The framework's moves sit on its buttons this way: 1 light punch, 2 heavy kick, 3 heavy punch,
-// 4 light kick, 5 the guard, 8 the first full-gauge combo; Start is where the HUD looks for pause.
+// 4 light kick, 5 the guard, 6 and 7 the specials, 8 the power combo, 9 and 10 the next combos;
+// Start is where the HUD looks for pause. Light attacks on the home row, heavy ones above them.
 constexpr std::array kButtonKeys{
-    ButtonKey{SDLK_j, "P1Button1"}, ButtonKey{SDLK_k, "P1Button2"}, ButtonKey{SDLK_l, "P1Button3"},
-    ButtonKey{SDLK_u, "P1Button4"}, ButtonKey{SDLK_i, "P1Button8"}, ButtonKey{SDLK_SPACE, "P1Button5"},
-    ButtonKey{SDLK_ESCAPE, "P1Start"},
+    ButtonKey{SDLK_j, "P1Button1"},  ButtonKey{SDLK_k, "P1Button4"},     ButtonKey{SDLK_u, "P1Button3"},
+    ButtonKey{SDLK_i, "P1Button2"},  ButtonKey{SDLK_SPACE, "P1Button5"}, ButtonKey{SDLK_l, "P1Button6"},
+    ButtonKey{SDLK_o, "P1Button7"},  ButtonKey{SDLK_p, "P1Button8"},     ButtonKey{SDLK_n, "P1Button9"},
+    ButtonKey{SDLK_m, "P1Button10"}, ButtonKey{SDLK_ESCAPE, "P1Start"},
 };
 
 constexpr const char* kHorizontal = "Horizontal";

@@ -1,7 +1,8 @@
 #pragma once
 // KeyboardPad: the keyboard as player 1's touch pad. Arrows or WASD hold the axes "Horizontal" and
-// "Vertical"; J K L U I hold the attack buttons, Space the guard and Escape the start (pause)
-// button, under the names the fighting framework reads through the touch pad. Every key is also
+// "Vertical"; J K U I hold the attack buttons, L O the specials, P N M the combos, Space the
+// guard and Escape the start (pause) button, under the names the fighting framework reads through
+// the touch pad. Every key is also
 // held under its own label for the game's debug shortcuts. The pad decides whether any of it
 // reaches a fighter: a hidden or switched-off pad stays inert, keyboard or not.
 #include <SDL_keycode.h>

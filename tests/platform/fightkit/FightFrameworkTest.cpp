@@ -279,6 +279,18 @@ TEST(FightData, ListsHoldEveryFighterTwiceWithTheMovesTheGameNames) {
     EXPECT_EQ(models.size(), c.characters.size());
 }
 
+// Six complete difficulty profiles, the last with the given block chance.
+std::string profilesWithBlockChance(const std::string& last) {
+    std::string list = "[";
+    for (int i = 0; i < 6; ++i) {
+        list += std::string(i ? ", " : "") + "{\"reactionFrames\": 10, \"alertFrames\": 20, \"thinkFrames\": 8, " +
+                "\"guardFrames\": 10, \"blockChance\": " + (i == 5 ? last : "0.5") +
+                ", \"guardChance\": 0.2, \"punishChance\": 0.4, \"escapeChance\": 0.1, \"aggression\": 0.5, " +
+                "\"specialChance\": 0.1, \"cutsceneChance\": 0.7, \"precision\": 0.5, \"jumpChance\": 0.03}";
+    }
+    return list + "]";
+}
+
 TEST(FightData, BadFilesNameTheFileAndTheField) {
     const auto dir = std::filesystem::temp_directory_path() / "dojo-fightdata-test";
     std::filesystem::remove_all(dir);
@@ -303,6 +315,9 @@ TEST(FightData, BadFilesNameTheFileAndTheField) {
                         "\"maxGaugePoints\": 100, \"moveSet\": \"nobody\"}]}",
          "roster.json: fighters.0.moveSet names \"nobody\""},
         {"config.json", "{\"aiOptions\": {\"selectedDifficultyLevel\": 9}}", "config.json: aiOptions.selectedDifficultyLevel"},
+        {"config.json", "{\"aiOptions\": {\"profiles\": [{}]}}", "config.json: aiOptions.profiles needs one entry per difficulty"},
+        {"config.json", "{\"aiOptions\": {\"profiles\": " + profilesWithBlockChance("1.5") + "}}",
+         "config.json: aiOptions.profiles.5.blockChance must be a chance"},
         {"roster.json", "{\"fighters\": [", "roster.json: not valid JSON"},
     };
     for (const Case& c : cases) {

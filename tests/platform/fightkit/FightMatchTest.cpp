@@ -6,6 +6,8 @@
 
 #include "FightTestData.hpp"
 #include "platform/fightkit/FightMatchRunner.hpp"
+#include "platform/fightkit/FightRandom.hpp"
+#include "platform/fightkit/FightSeries.hpp"
 
 namespace {
 
@@ -42,6 +44,7 @@ FightMatchRunner::Options matchOptions(int fighter, AiDifficulty p1, AiDifficult
     FightMatchRunner::Options o;
     o.config.roundOptions = shipped.roundOptions;
     o.config.selectedLanguage = shipped.selectedLanguage;
+    o.config.aiOptions = shipped.aiOptions;
     o.player1 = shipped.characters.at(static_cast<std::size_t>(fighter));
     o.player2 = shipped.opponents.at(static_cast<std::size_t>(fighter));
     o.stage = shipped.stages.front();
@@ -107,24 +110,78 @@ TEST(FightMatch, SameSeedPlaysTheSameMatch) {
     EXPECT_TRUE(c.steps != a.steps || c.life1 != a.life1 || c.life2 != a.life2);
 }
 
-TEST(FightMatch, HarderComputerBeatsEasierInMostMatches) {
-    struct Pairing {
-        AiDifficulty strong, weak;
-    };
-    for (const Pairing pairing : {Pairing{AiDifficulty::Hard, AiDifficulty::Easy},
-                                  Pairing{AiDifficulty::Impossible, AiDifficulty::Normal}}) {
-        int strongWins = 0;
-        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            // The stronger side alternates so standing on the left is no advantage.
-            const bool strongIsOne = seed % 2 == 0;
-            FightMatchRunner match(matchOptions(static_cast<int>(seed % 37), strongIsOne ? pairing.strong : pairing.weak,
-                                                strongIsOne ? pairing.weak : pairing.strong, seed));
-            match.runToEnd(kMatchStepLimit);
-            ASSERT_TRUE(match.fight().matchOver()) << "seed " << seed;
-            if (match.fight().winner() == (strongIsOne ? 1 : 2)) ++strongWins;
+// The same scripted play on both sides, mirrored, must keep the fight a mirror: no side is looked
+// at first, so neither life ever leads, through trades, knock-downs and drawn rounds.
+TEST(FightMatch, MirroredInputsKeepBothLivesEqualAtEveryStep) {
+    for (const int fighter : {0, 11, 23}) {
+        SCOPED_TRACE("fighter " + std::to_string(fighter));
+        auto options = matchOptions(fighter, AiDifficulty::Normal, AiDifficulty::Normal, 1);
+        options.aiControl = {false, false};
+        FightMatchRunner match(options);
+        FightSimulation& fight = match.fight();
+        std::uint64_t script = 1000 + static_cast<std::uint64_t>(fighter);
+        FightInput held;
+        int hitSteps = 0;
+        for (int i = 0; i < 2 * 99 * 50 && !fight.matchOver(); ++i) {
+            // Walk, crouch or jump for a while; press one of the twelve buttons now and then.
+            if (FightRandom::chance(script, 0.1f)) {
+                held.horizontal = static_cast<std::int8_t>(FightRandom::range(script, -1, 1));
+                held.vertical = static_cast<std::int8_t>(FightRandom::chance(script, 0.3f) ? FightRandom::range(script, -1, 1) : 0);
+            }
+            FightInput one = held;
+            one.held = one.pressed = 0;
+            if (FightRandom::chance(script, 0.2f)) one.press(static_cast<FightButton>(FightRandom::range(script, 1, 12)));
+            FightInput two = one;
+            two.horizontal = static_cast<std::int8_t>(-one.horizontal);
+            const float before = fight.fighter(1).life;
+            match.step({one, two});
+            ASSERT_EQ(fight.fighter(1).life, fight.fighter(2).life) << "step " << i;
+            ASSERT_EQ(fight.fighter(1).x, -fight.fighter(2).x) << "step " << i;
+            if (fight.fighter(1).life < before) ++hitSteps;
         }
-        EXPECT_GE(strongWins, 14) << static_cast<int>(pairing.strong) << " against " << static_cast<int>(pairing.weak);
+        EXPECT_GT(hitSteps, 10) << "the script fights";
     }
 }
+
+// Seeds 1 to 400, sides alternated: enough matches that a level's edge shows through the dice.
+FightSeries::Options seriesOptions() {
+    FightSeries::Options o;
+    o.config = &fight_test::shippedData().config;
+    o.firstSeed = 1;
+    o.matches = 400;
+    o.alternateSides = true;
+    return o;
+}
+
+FightSeries::Contender level(int difficulty) { return FightSeries::Contender::ai(static_cast<AiDifficulty>(difficulty)); }
+
+// Each level wins most matches against the one below, but not all: a slope, not a wall. Both,
+// the weakest included, save their gauge for cut-scene moves and cast one in some matches.
+class FightDifficultyStep : public ::testing::TestWithParam<int> {};
+
+TEST_P(FightDifficultyStep, BeatsTheLevelBelowMostButNotAllOfTheTime) {
+    const int upper = GetParam();
+    const FightSeries::Tally t = FightSeries::play(seriesOptions(), level(upper), level(upper - 1));
+    EXPECT_EQ(t.unfinished, 0);
+    EXPECT_GE(t.winShare(0), 0.55f);
+    EXPECT_LE(t.winShare(0), 0.85f);
+    EXPECT_GT(t.matchesWithCutscene[0], 0) << level(upper).name() << " never cast a cut-scene move";
+    EXPECT_GT(t.matchesWithCutscene[1], 0) << level(upper - 1).name() << " never cast a cut-scene move";
+}
+
+INSTANTIATE_TEST_SUITE_P(FightMatch, FightDifficultyStep, ::testing::Range(1, 6),
+                         [](const ::testing::TestParamInfo<int>& info) { return level(info.param).name(); });
+
+// A computer player from Hard up defends, so walking in and pressing the light punch loses.
+class FightAgainstTheJabMasher : public ::testing::TestWithParam<int> {};
+
+TEST_P(FightAgainstTheJabMasher, WinsMostMatches) {
+    const FightSeries::Tally t = FightSeries::play(seriesOptions(), level(GetParam()), FightSeries::Contender::masher());
+    EXPECT_GT(t.winShare(0), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FightMatch, FightAgainstTheJabMasher,
+                         ::testing::Range(static_cast<int>(AiDifficulty::Hard), static_cast<int>(AiDifficulty::Impossible) + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return level(info.param).name(); });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,28 @@ FighterDefinitionPtr plainFighter() {
     special->gaugeCost = 50.f;
     special->special = true;
     set.moves.push_back(special);
+    auto uppercut = move("Uppercut", FightButton::Button4, 3, 8.f);
+    uppercut->input.stance = MoveInput::Stance::Crouching;
+    uppercut->launcher = true;
+    uppercut->pushBack = 0.f;
+    set.moves.push_back(uppercut);
+    auto guard = move("Guard", FightButton::Button5, 1, 0.f);
+    guard->activeFrames = 4;
+    guard->recoveryFrames = 3;
+    guard->guard = true;
+    set.moves.push_back(guard);
+    auto flick = move("Flick", FightButton::Button6, 1, 2.f);  // quick enough to juggle with
+    flick->activeFrames = 1;
+    flick->recoveryFrames = 1;
+    flick->pushBack = 0.f;
+    set.moves.push_back(flick);
+    auto heavy = move("Heavy", FightButton::Button7, 3, 12.f);
+    heavy->airKnockDown = true;
+    set.moves.push_back(heavy);
+    auto lunge = move("Lunge", FightButton::Button8, 4, 5.f);  // short and slow to recover: a whiff to punish
+    lunge->reach = 1.f;
+    lunge->recoveryFrames = 30;
+    set.moves.push_back(lunge);
     d->moves.push_back(set);
     return d;
 }
@@ -71,20 +94,39 @@ public:
     void roundEnd(const FighterDefinitionPtr& winner, const FighterDefinitionPtr&) override {
         lines.push_back("RoundEnd " + std::to_string(winner->playerNum));
     }
+    void roundBegin(int round) override { lines.push_back("RoundBegin " + std::to_string(round)); }
     void timeOver() override { lines.push_back("TimeOver"); }
     void gameEnd(const FighterDefinitionPtr& winner, const FighterDefinitionPtr&) override {
         lines.push_back("GameEnd " + std::to_string(winner->playerNum));
     }
 
+    int count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+
 private:
     const FightSimulation* const* fight_;
+};
+
+// The framework's round rules, counting the decisions they are asked for.
+class CountingRoundHooks : public FightRoundHooks {
+public:
+    int timeOvers = 0;
+    int roundEnds = 0;
+    void timeOver(FightSimulation& fight) override {
+        ++timeOvers;
+        FightRoundHooks::timeOver(fight);
+    }
+    void roundEnd(FightSimulation& fight, int loser, bool otherSideWonMatch) override {
+        ++roundEnds;
+        FightRoundHooks::roundEnd(fight, loser, otherSideWonMatch);
+    }
 };
 
 class FightStep : public ::testing::Test {
 protected:
     void SetUp() override { start(); }
 
-    void start(float roundSeconds = 30.f) {
+    // With a profile, the computer plays player 2 by it.
+    void start(float roundSeconds = 30.f, const FightAiProfile* ai = nullptr) {
         FightMatchRunner::Options o;
         o.config.roundOptions.timer = roundSeconds;
         o.config.roundOptions.startFightDelay = 0.f;
@@ -92,8 +134,10 @@ protected:
         o.config.roundOptions.p2XPosition = 0.6f;
         o.player1 = plainFighter();
         o.player2 = plainFighter();
-        o.aiControl = {false, false};
+        o.aiControl = {false, ai != nullptr};
+        if (ai) o.config.aiOptions.profiles.fill(*ai);
         o.events = &events;
+        o.hooks = &hooks;
         match = std::make_unique<FightMatchRunner>(o);
         fight = &match->fight();
         while (!fight->state().fightStarted) step();
@@ -114,9 +158,15 @@ protected:
         in.vertical = static_cast<std::int8_t>(vertical);
         return in;
     }
+    static FightInput holdButton(FightButton b) {
+        FightInput in;
+        in.held = buttonBit(b);
+        return in;
+    }
 
     const FightSimulation* fight = nullptr;
     Recorder events{&fight};
+    FightHooks hooks;
     std::unique_ptr<FightMatchRunner> match;
 };
 
@@ -260,6 +310,245 @@ TEST_F(FightStep, KnockOutEndsTheRoundAndTheSecondWinEndsTheMatch) {
     while (!fight->matchOver()) step();
     EXPECT_EQ(events.lines.back(), "GameEnd 1");
     EXPECT_EQ(fight->winner(), 1);
+}
+
+// Neither player's attack is looked at first: both that land on one step hit, and each is
+// judged as the step began, whichever arrived from the slower move.
+TEST_F(FightStep, ATradeHitsBothFightersWhicheverPlayerNumberTheyHave) {
+    struct Case {
+        const char* what;
+        FightButton first;   // pressed one step before the other, by `firstBy`
+        int firstBy;
+        FightButton second;
+        float life1, life2;
+        FighterAction after1, after2;
+    };
+    const Case cases[] = {
+        {"jab against jab, pressed together", FightButton::Button1, 0, FightButton::Button1, 90.f, 90.f,
+         FighterAction::HitStun, FighterAction::HitStun},
+        {"player 2's slower sweep meets player 1's jab", FightButton::Button2, 2, FightButton::Button1, 92.f, 90.f,
+         FighterAction::KnockedDown, FighterAction::HitStun},
+        {"player 1's slower sweep meets player 2's jab", FightButton::Button2, 1, FightButton::Button1, 90.f, 92.f,
+         FighterAction::HitStun, FighterAction::KnockedDown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        events.lines.clear();
+        if (c.firstBy == 0) {
+            step(press(c.first), press(c.second));
+        } else {
+            // The sweep starts a step earlier, so both moves become active on the same step.
+            step(c.firstBy == 1 ? press(c.first) : FightInput{}, c.firstBy == 2 ? press(c.first) : FightInput{});
+            step(c.firstBy == 2 ? press(c.second) : FightInput{}, c.firstBy == 1 ? press(c.second) : FightInput{});
+        }
+        steps(3);
+        EXPECT_EQ(events.count("Hit Jab by 1") + events.count("Hit Sweep by 1"), 1);
+        EXPECT_EQ(events.count("Hit Jab by 2") + events.count("Hit Sweep by 2"), 1);
+        EXPECT_FLOAT_EQ(f(1).life, c.life1);
+        EXPECT_FLOAT_EQ(f(2).life, c.life2);
+        EXPECT_EQ(f(1).action, c.after1);
+        EXPECT_EQ(f(2).action, c.after2);
+    }
+}
+
+// Each fighter decides its step on the other as that step began: an attack begun this step is
+// seen from the next, by player 2 exactly as by player 1.
+TEST_F(FightStep, BothSidesSeeTheOtherAsTheStepBegan) {
+    for (const int defender : {1, 2}) {
+        SCOPED_TRACE("defender " + std::to_string(defender));
+        start();
+        const FightInput back = hold(defender == 1 ? -1 : +1);
+        const FightInput jab = press(FightButton::Button1);
+        step(defender == 1 ? back : jab, defender == 1 ? jab : back);
+        EXPECT_EQ(f(defender).action, FighterAction::Walking) << "the jab has not begun as this step began";
+        step(back, back);
+        EXPECT_EQ(f(defender).action, FighterAction::Blocking);
+    }
+}
+
+// Knocked out together, nobody won: the round goes once to the time-over decision with equal
+// life, which starts the next round without a winner. Never two round ends, never none.
+TEST_F(FightStep, ADoubleKnockOutEndsTheRoundOnceThroughTheTimeOverDecision) {
+    auto counting = std::make_shared<CountingRoundHooks>();
+    hooks.round = counting;
+    start();
+    match->fight().setLifePoints(1, 5.f);
+    match->fight().setLifePoints(2, 5.f);
+    events.lines.clear();
+    step(press(FightButton::Button1), press(FightButton::Button1));
+    steps(3);
+    ASSERT_TRUE(f(1).dead && f(2).dead);
+    EXPECT_EQ(f(1).life, 0.f);
+    EXPECT_EQ(f(2).life, 0.f);
+    EXPECT_EQ(counting->timeOvers, 1);
+
+    steps(400);  // far past the decision, the new round and its start
+    EXPECT_EQ(counting->timeOvers, 1);
+    EXPECT_EQ(counting->roundEnds, 0);
+    EXPECT_EQ(events.count("RoundEnd 1") + events.count("RoundEnd 2"), 0);
+    EXPECT_EQ(events.count("RoundBegin 2"), 1);
+    EXPECT_EQ(match->config().currentRound, 2);
+    EXPECT_EQ(f(1).roundsWon + f(2).roundsWon, 0);
+    EXPECT_FALSE(f(1).dead || f(2).dead);
+    EXPECT_FLOAT_EQ(f(1).life, 100.f);
+    EXPECT_FLOAT_EQ(f(2).life, 100.f);
+}
+
+// The guard button held down keeps the guard up, through any number of hits, until it is let go;
+// it still takes its start-up to come up.
+TEST_F(FightStep, AHeldGuardBlocksAStringOfHitsUntilLetGo) {
+    step(press(FightButton::Button1));
+    steps(2);
+    step({}, press(FightButton::Button5));  // on the jab's first active step: too late
+    EXPECT_EQ(events.lines.back(), "Hit Jab by 1");
+    while (!f(1).isFree() || !f(2).isFree()) step();
+
+    events.lines.clear();
+    step({}, press(FightButton::Button5));
+    for (int i = 0; i < 80; ++i) {
+        // Player 1 keeps walking in and punching.
+        const FightInput attack = std::fabs(f(2).x - f(1).x) > 1.4f ? hold(+1) : press(FightButton::Button1);
+        step(f(1).isFree() ? attack : FightInput{}, holdButton(FightButton::Button5));
+        ASSERT_EQ(f(2).action, FighterAction::Attacking) << "step " << i;
+    }
+    const int blocks = events.count("Block Jab by 2");
+    EXPECT_GE(blocks, 4);
+    EXPECT_EQ(events.count("Hit Jab by 1"), 0);
+    EXPECT_FLOAT_EQ(f(2).life, 90.f - static_cast<float>(blocks));  // chip only
+
+    while (!f(1).isFree()) step({}, holdButton(FightButton::Button5));
+    EXPECT_EQ(f(2).action, FighterAction::Attacking);
+    steps(4);  // let go: the guard's recovery, then open again
+    EXPECT_EQ(f(2).action, FighterAction::Idle);
+    match->fight().setPosition(1, -0.6f, 0.f);
+    match->fight().setPosition(2, 0.6f, 0.f);
+    step(press(FightButton::Button1));
+    steps(3);
+    EXPECT_EQ(events.lines.back(), "Hit Jab by 1");
+}
+
+// A launcher lifts the fighter into a juggle that ends at the limit; a light hit on a jumper
+// lets it land on its feet, a heavy one knocks it down.
+TEST_F(FightStep, KnockDownsComeFromTheMoveAndJugglesEndAtTheLimit) {
+    const FightInput jump = hold(0, 1);
+    struct AirCase {
+        FightButton button;
+        bool knockedDown;
+    };
+    for (const AirCase c : {AirCase{FightButton::Button1, false}, AirCase{FightButton::Button7, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.button));
+        start();
+        step(press(c.button), jump);
+        steps(3);
+        ASSERT_GT(f(2).y, 0.f);
+        EXPECT_EQ(f(2).action, c.knockedDown ? FighterAction::KnockedDown : FighterAction::HitStun);
+        bool wentDown = false;
+        for (int i = 0; i < 200 && !(f(2).grounded() && f(2).isFree()); ++i) {
+            step();
+            wentDown = wentDown || f(2).action == FighterAction::KnockedDown;
+        }
+        EXPECT_EQ(wentDown, c.knockedDown);
+    }
+
+    start();
+    step(press(FightButton::Button4, 0, -1));
+    steps(3);
+    ASSERT_EQ(f(2).action, FighterAction::KnockedDown);
+    ASSERT_GT(f(2).y, 0.f) << "launched";
+    events.lines.clear();
+    while (!f(2).grounded()) step(f(1).isFree() ? press(FightButton::Button6) : FightInput{});
+    EXPECT_GT(events.count("MoveCast Flick"), 3);
+    EXPECT_EQ(events.count("Hit Flick by 1"), 2) << "the launch and two more make the limit of three";
+    EXPECT_EQ(f(2).action, FighterAction::KnockedDown);
+}
+
+// However long a light hit stuns, each further hit of a combo stuns less, so a string of them
+// cannot hold a fighter for ever: it gets to guard.
+TEST_F(FightStep, AStringOfLightHitsLetsTheDefenderGuardInTheEnd) {
+    FightMatchRunner::Options o;
+    o.config.roundOptions.startFightDelay = 0.f;
+    o.config.roundOptions.p1XPosition = -0.6f;
+    o.config.roundOptions.p2XPosition = 0.6f;
+    o.player1 = plainFighter();
+    MoveDefinition& jab = *o.player1->moves.front().moves.front();
+    jab.hitStunFrames = 16;  // more than the jab takes to come again
+    jab.pushBack = 0.f;
+    o.player2 = plainFighter();
+    o.aiControl = {false, false};
+    o.events = &events;
+    match = std::make_unique<FightMatchRunner>(o);
+    fight = &match->fight();
+    while (!fight->state().fightStarted) step();
+
+    int hits = 0;
+    auto guarded = [&] { return events.count("Block Jab by 2") + events.count("Parry Jab by 2"); };
+    for (int i = 0; i < 200 && guarded() == 0; ++i) {
+        // Player 2 holds back to guard from the first hit on.
+        step(f(1).isFree() ? press(FightButton::Button1) : FightInput{}, hits > 0 ? hold(+1) : FightInput{});
+        hits = events.count("Hit Jab by 1");
+    }
+    EXPECT_GE(hits, 2) << "the first hits do link";
+    EXPECT_LE(hits, 5);
+    EXPECT_EQ(guarded(), 1);
+}
+
+// A computer player that does nothing of its own accord: every test gives it the one habit it checks.
+FightAiProfile idleComputer() {
+    FightAiProfile p;
+    p.reactionFrames = 1;
+    p.alertFrames = 60;
+    p.thinkFrames = 2;
+    p.guardFrames = 1000;
+    p.precision = 1.f;
+    return p;
+}
+
+// Once on its guard, the computer sees each new attack of a string at once: its reaction time is
+// for the first, not for every one.
+TEST_F(FightStep, TheComputerOnItsGuardBlocksTheNextAttacksWithoutReactingAgain) {
+    FightAiProfile ai = idleComputer();
+    ai.reactionFrames = 10;  // slower than a jab, quicker than the next one
+    ai.blockChance = 1.f;
+    start(30.f, &ai);
+    for (int i = 0; i < 150; ++i) {
+        const FightInput attack = std::fabs(f(2).x - f(1).x) > 1.4f ? hold(+1) : press(FightButton::Button1);
+        step(f(1).isFree() ? attack : FightInput{});
+    }
+    EXPECT_EQ(events.count("Hit Jab by 1"), 1) << "the first jab comes before it reacts";
+    EXPECT_GE(events.count("Block Jab by 2") + events.count("Parry Jab by 2"), 6);
+}
+
+// Guarding before anything comes needs no reaction, and a computer that saw a move miss hits back
+// into its recovery.
+TEST_F(FightStep, TheComputerGuardsAheadAndPunishesMissesByItsProfile) {
+    struct Case {
+        const char* what;
+        float guardChance, punishChance;
+        FightButton attack;
+        const char* expected;  // the event the attack leads to
+    };
+    const Case cases[] = {
+        {"no guard ahead: the jab lands", 0.f, 0.f, FightButton::Button1, "Hit Jab by 1"},
+        {"guard ahead: the jab is blocked", 1.f, 0.f, FightButton::Button1, "Block Jab by 2"},
+        {"a miss left alone", 1.f, 0.f, FightButton::Button8, "MoveCast Lunge"},
+        {"a miss punished", 1.f, 1.f, FightButton::Button8, "Hit Heavy by 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FightAiProfile ai = idleComputer();
+        ai.reactionFrames = c.punishChance > 0.f ? 2 : 200;  // too slow to block anything it did not expect
+        ai.blockChance = 1.f;
+        ai.guardChance = c.guardChance;
+        ai.punishChance = c.punishChance;
+        start(30.f, &ai);
+        steps(5);
+        if (c.attack == FightButton::Button1) match->fight().setPosition(1, f(2).x - 0.8f, 0.f);  // well in reach
+        events.lines.clear();
+        step(press(c.attack));
+        steps(40);
+        EXPECT_EQ(events.lines.back(), c.expected);
+    }
 }
 
 TEST(FightControl, ComputerControlChangesFromTheNextStep) {

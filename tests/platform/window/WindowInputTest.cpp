@@ -57,7 +57,8 @@ protected:
     std::vector<std::string> heldButtons() {
         eng->step();
         std::vector<std::string> held;
-        for (const char* b : {"P1Button1", "P1Button2", "P1Button3", "P1Button4", "P1Button5", "P1Button8", "P1Start"})
+        for (const char* b : {"P1Button1", "P1Button2", "P1Button3", "P1Button4", "P1Button5", "P1Button6", "P1Button7",
+                              "P1Button8", "P1Button9", "P1Button10", "P1Start"})
             if (in().buttonHeld(b)) held.push_back(b);
         return held;
     }
@@ -91,7 +92,10 @@ TEST_F(WindowInputTest, KeysHoldThePadsAxesAndButtons) {
         {"arrows", {SDLK_RIGHT, SDLK_UP}, 1.f, 1.f, {}},
         {"WASD", {SDLK_a, SDLK_s}, -1.f, -1.f, {}},
         {"both ways at once cancel", {SDLK_LEFT, SDLK_d, SDLK_w, SDLK_DOWN}, 0.f, 0.f, {}},
-        {"attacks", {SDLK_j, SDLK_k, SDLK_l, SDLK_u, SDLK_i}, 0.f, 0.f, {"P1Button1", "P1Button2", "P1Button3", "P1Button4", "P1Button8"}},
+        {"light attacks", {SDLK_j, SDLK_k}, 0.f, 0.f, {"P1Button1", "P1Button4"}},
+        {"heavy attacks", {SDLK_u, SDLK_i}, 0.f, 0.f, {"P1Button2", "P1Button3"}},
+        {"specials and combos", {SDLK_l, SDLK_o, SDLK_p, SDLK_n, SDLK_m}, 0.f, 0.f,
+         {"P1Button6", "P1Button7", "P1Button8", "P1Button9", "P1Button10"}},
         {"guard and pause", {SDLK_SPACE, SDLK_ESCAPE}, 0.f, 0.f, {"P1Button5", "P1Start"}},
         {"walking while punching", {SDLK_d, SDLK_j}, 1.f, 0.f, {"P1Button1"}},
     };
