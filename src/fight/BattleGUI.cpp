@@ -18,6 +18,7 @@
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "platform/fightkit/FightFramework.hpp"
+#include "platform/fightkit/FightSimulation.hpp"
 #include "platform/fightkit/FighterController.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/GameConstants.hpp"
@@ -144,6 +145,8 @@ void BattleGUI::OnGameBegin(const Fighter& player1Definition, const Fighter& pla
 
 void BattleGUI::OnGameEnd(const Fighter& winner, const Fighter& loser) {
     isRunning = false;
+    // No cut-scene of this match holds the fight any more.
+    GameConstants::TagHandler = false;
     if (auto bridge = FightBridgeScript::bInstance) {
         bridge->Category = winner ? winner->characterDescription : std::string();
         bridge->winnerName = winner ? winner->characterName : std::string();
@@ -185,16 +188,23 @@ void BattleGUI::routeMatchEnd(const Fighter& winner) {
 
 // ------------------------------------------------------------------ gauge
 
-float BattleGUI::player1GaugeRatio() {
-    const auto& p1 = FightFramework::fightConfig.player1Character;
-    if (!p1 || p1->maxGaugePoints == 0) return 0.f;
-    return p1->currentGaugePoints / static_cast<float>(p1->maxGaugePoints);
+float BattleGUI::gaugeRatio(int player) {
+    const auto& config = FightFramework::fightConfig;
+    const fightkit::FightSimulation* fight = FightFramework::currentFight();
+    const Fighter& chosen = player == 2 ? config.player2Character : config.player1Character;
+    const Fighter& definition = chosen || !fight ? chosen : fight->definition(player);
+    if (!definition || definition->maxGaugePoints == 0) return 0.f;
+    // The events come inside a fight step, before the definitions' copy of the gauge is refreshed:
+    // the gauge is read in the fight itself.
+    const auto* live = hud::liveFighter(player);
+    const float gauge = live ? live->gauge : definition->currentGaugePoints;
+    return gauge / static_cast<float>(definition->maxGaugePoints);
 }
 
 void BattleGUI::OnHit(const fightkit::HitBox&, const Move&, const Fighter& attacker) {
     if (!attacker || attacker->playerNum != 1) return;
     if (hud::firstPlay() == 1) return;  // the tutorial fills the gauge itself
-    const float ratio = player1GaugeRatio();
+    const float ratio = gaugeRatio(1);
     if (GameConstants::comboGet) {
         if (auto gui = DefaultBattleGUI::Share) {
             if (gui->player1GUI.gaugeMeter) gui->player1GUI.gaugeMeter->setFillAmount(ratio);
@@ -207,16 +217,20 @@ void BattleGUI::OnHit(const fightkit::HitBox&, const Move&, const Fighter& attac
 
 void BattleGUI::gaugeDrop() {
     // The combo buttons go with a spent gauge; without a combo manager there are none to take back.
-    if (hud::firstPlay() != 1 && player1GaugeRatio() < 1.f && GameConstants::comboGet) comboManagerAbsent("OnMove");
+    if (hud::firstPlay() != 1 && gaugeRatio(1) < 1.f && GameConstants::comboGet) comboManagerAbsent("OnMove");
 }
 
 // ------------------------------------------------------------------ move cast
 
+bool BattleGUI::fighterDown(int player) {
+    if (const auto* live = hud::liveFighter(player)) return live->dead;
+    const auto controller = FightFramework::GetFighter(player);
+    return controller && controller->isDead;
+}
+
 void BattleGUI::OnMove(const Move& move, const Fighter& caster) {
     try {
-        const bool bothAlive = !(FightFramework::fighter1 && FightFramework::fighter1->isDead) &&
-                               !(FightFramework::fighter2 && FightFramework::fighter2->isDead);
-        if (move && bothAlive) {
+        if (move && !fighterDown(1) && !fighterDown(2)) {
             if (move->isCutscene && !comboCutscene) startCutsceneMove(move, caster);
             if (caster && caster->playerNum == 1 && hud::firstPlay() == 1) tutorialMoveChecks(move->moveName);
             if (move->isCutscene && comboCutscene && isAi(caster) && startsWith(move->moveName, "Tag") &&
@@ -324,18 +338,22 @@ engine::Routine BattleGUI::StartCutscene(int player, Move move) {
             controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);
             GameConstants::comboPlayer1 = casterController;
             GameConstants::prefab1 = move->cutsceneObject;
-            if (!engine::Engine::current().spawn(kComboLoadingPath))
+            if (!engine::Engine::current().spawn(kComboLoadingPath)) {
                 engine::Log::warning("BattleGUI.StartCutscene: the power combo loader is not there");
+                GameConstants::TagHandler = false;
+            }
             co_return;
         }
-        // Without a combo scene to play, the player gets the pad back at
-        // once instead of staying locked out for the rest of the fight.
+        // Without a combo scene to play, the player gets the pad back at once instead of staying
+        // locked out for the rest of the fight, and no scene holds the fight.
         engine::Log::debug("BattleGUI.StartCutscene: no combo scene plays \"" + move->moveName + "\"");
         controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);
+        GameConstants::TagHandler = false;
     } catch (const std::exception& e) {
         engine::Log::error(std::string("Error in StartCutscene: ") + e.what());
         GameConstants::isTwoPlayersInCombo = false;
         GameConstants::playernumb = 0;
+        GameConstants::TagHandler = false;
     }
 }
 

@@ -78,8 +78,9 @@ public:
     void Call_Block();
     void Call_Combo();
 
-    // Player 1's gauge as a fraction of its maximum (0 without a fighter or a maximum).
-    static float player1GaugeRatio();
+    // A player's gauge as a fraction of its maximum, read in the running fight (0 without a
+    // fighter or a maximum).
+    static float gaugeRatio(int player);
     // One use of a counted knockout mission: the counter falls, or the tick shows once none is left.
     static void countMissionUse();
 
@@ -87,6 +88,8 @@ public:
     static void declareOperations(engine::Operations<BattleGUI>& ops);
 
 private:
+    // Whether that fighter is knocked out, read in the running fight.
+    static bool fighterDown(int player);
     void routeMatchEnd(const Fighter& winner);
     void startCutsceneMove(const Move& move, const Fighter& caster);
     void tutorialMoveChecks(const std::string& name);

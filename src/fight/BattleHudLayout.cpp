@@ -144,7 +144,8 @@ void buildBattleHud(Object& root) {
     gui->mainAlert.finalPosition = {0.f, 0.f, 0.f};
 
     auto round = label(*hud, "RoundText", {0.5f, 0.5f}, {1100, 200}, {}, 120);
-    round->object().setTag("Round");
+    // Not "Round": that tag names the round dialog's banner, which the menu returns remove.
+    round->object().setTag("HudRoundText");
     round->object().setActive(false);
     gui->roundText = round->objectHandle();
     auto fight = label(*hud, "FightText", {0.5f, 0.5f}, {1100, 200}, "FIGHT!", 140);

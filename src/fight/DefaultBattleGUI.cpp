@@ -14,7 +14,7 @@
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "platform/fightkit/FightFramework.hpp"
-#include "platform/fightkit/FightSimulation.hpp"
+#include "platform/fightkit/FighterState.hpp"
 #include "platform/fightkit/FighterController.hpp"
 #include "state/GameConstants.hpp"
 
@@ -47,30 +47,16 @@ void setFill(const engine::Handle<engine::Image>& image, float amount) {
     if (image) image->setFillAmount(amount);
 }
 
-// The live fight while one runs: fight events arrive inside a step, before the controllers'
-// copies are refreshed, so counts and life are read there first.
-const fightkit::FighterState* liveState(int player) {
-    if (auto* fight = FightFramework::currentFight()) return &fight->fighter(player);
-    return nullptr;
-}
-
 int roundsWonOf(int player) {
-    if (const auto* s = liveState(player)) return s->roundsWon;
+    if (const auto* s = hud::liveFighter(player)) return s->roundsWon;
     const auto c = FightFramework::GetFighter(player);
     return c ? c->roundsWon : 0;
 }
 
 int comboHitsOf(int player) {
-    if (const auto* s = liveState(player)) return s->comboHits;
+    if (const auto* s = hud::liveFighter(player)) return s->comboHits;
     const auto c = FightFramework::GetFighter(player);
     return c ? c->comboHits : 0;
-}
-
-float gaugeRatioOf(int player) {
-    if (player == 1) return BattleGUI::player1GaugeRatio();
-    const auto& p2 = FightFramework::fightConfig.player2Character;
-    if (!p2 || p2->maxGaugePoints == 0) return 0.f;
-    return p2->currentGaugePoints / static_cast<float>(p2->maxGaugePoints);
 }
 
 bool isMission(std::initializer_list<int> missions) {
@@ -382,8 +368,8 @@ engine::Routine DefaultBattleGUI::ModifyDamageBarFill(int side) {
 }
 
 void DefaultBattleGUI::updateGauges() {
-    setFill(player1GUI.gaugeMeter, hud::firstPlay() == 1 ? 1.f : gaugeRatioOf(1));
-    setFill(player2GUI.gaugeMeter, gaugeRatioOf(2));
+    setFill(player1GUI.gaugeMeter, hud::firstPlay() == 1 ? 1.f : BattleGUI::gaugeRatio(1));
+    setFill(player2GUI.gaugeMeter, BattleGUI::gaugeRatio(2));
 }
 
 void DefaultBattleGUI::pauseKey() {
@@ -494,7 +480,7 @@ void DefaultBattleGUI::announceRoundEnd(int winner) {
     const auto& config = FightFramework::fightConfig;
     const bool matchWon = roundsWonOf(winner) > config.roundOptions.totalRounds / 2;
     const PlayerInfo& p = sideInfo(winner);
-    const auto* live = liveState(winner);
+    const auto* live = hud::liveFighter(winner);
     const float life = live ? live->life : p.character ? p.character->currentLifePoints : 0.f;
     const bool perfect = p.totalLife > 0.f && life >= p.totalLife;
     if (!muteAnnouncer) {

@@ -61,12 +61,16 @@ void moveMarkerTo(const engine::Handle<engine::Animator>& marker, const engine::
 
 } // namespace
 
+// A copy of a started screen is a new screen that has its own start to run.
+void DefaultCharacterSelectionScreen::onWake() { started_ = false; }
+
 void DefaultCharacterSelectionScreen::onFirstFrame() {
     FightFramework::fightConfig.player1Character.reset();
     FightFramework::fightConfig.player2Character.reset();
     TrySelectCharacter(5);
     selectableOpponents = FightFramework::GetSelectableOpponents();
     selectableCharacters = FightFramework::GetSelectableFighters();
+    started_ = true;
 }
 
 int DefaultCharacterSelectionScreen::hoverLimit(int player) const {

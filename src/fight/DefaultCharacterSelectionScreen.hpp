@@ -48,8 +48,12 @@ public:
     engine::Handle<engine::Object> modelPlayer1;
     engine::Handle<engine::Object> modelPlayer2;
 
+    void onWake() override;
     // Once per copy: the last fight's choice goes, the versus lists come in.
     void onFirstFrame() override;
+    // Whether this copy's start ran: before it, its lists are empty and a choice made on it is
+    // undone by the start.
+    bool started() const { return started_; }
 
     void OnShow() override;
     void OnHide() override;
@@ -68,6 +72,8 @@ private:
     void showPlayer();
     void moveMarkers();
     void rebuildPortraitButtons();
+
+    bool started_ = false;
 };
 
 } // namespace game

@@ -102,6 +102,11 @@ engine::Routine DefaultLoadingBattleScreen::UpdateLoadingProgress() {
 }
 
 void DefaultLoadingBattleScreen::next() {
+    // A second start would end the match the first one began and start it again.
+    if (battleScheduled_) {
+        engine::Log::debug("Battle loading: the battle is already on its way");
+        return;
+    }
     const int stage = firstPlay();
     if (stage == 1) AnalyticsManager::Instance()->liveOps_Level_Event(AnalyticsManager::liveOps_Level_State::Started, 0);
     if (stage == 2) {
@@ -114,6 +119,7 @@ void DefaultLoadingBattleScreen::next() {
 }
 
 void DefaultLoadingBattleScreen::scheduleBattle() {
+    battleScheduled_ = true;
     FightFramework::ScheduleFightAction(kStartDelay, [self = selfAs<DefaultLoadingBattleScreen>()] {
         if (!self) {
             engine::Log::warning("DefaultLoadingBattleScreen.StartBattle: the loading screen closed first; no battle");

@@ -48,7 +48,7 @@ public:
     void onDestroyed() override;
     void OnShow() override;
 
-    // The fight button.
+    // The fight button; it starts the match once, however often it is pressed.
     void next();
     // Opens the ad-loading overlay (a delayed call by name).
     void callad();
@@ -68,6 +68,7 @@ private:
     void scheduleBattle();
 
     bool counting_ = false;
+    bool battleScheduled_ = false;
 };
 
 } // namespace game

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "fight/DefaultCharacterSelectionScreen.hpp"
 #include "fight/FightSetup.hpp"
 #include "fight/MenuFighterModel.hpp"
 #include "menus/HeaderMenuListener.hpp"
@@ -259,8 +261,30 @@ void FightBridgeScript::knockOutMenuCalled() {
 
 // ---------------------------------------------------------------- fight set-up
 
+bool FightBridgeScript::copyStarted() const {
+    const auto screen = FightBridge ? FightBridge->get<DefaultCharacterSelectionScreen>()
+                                    : engine::Handle<DefaultCharacterSelectionScreen>{};
+    return !screen || screen->started();
+}
+
+bool FightBridgeScript::waitsForCopyStart(SetUpStep step) {
+    if (pendingSetUp_.empty() && copyStarted()) return false;
+    pendingSetUp_.push_back(step);
+    if (!setUpWait_) setUpWait_ = startRoutine(setUpOnCopyStart(), "setUpOnCopyStart");
+    return true;
+}
+
+// Waits on whichever copy is the live one: a menu return in between hands the steps to its fresh
+// copy, and with no copy left the first step makes one and they wait for that.
+engine::Routine FightBridgeScript::setUpOnCopyStart() {
+    co_await engine::until([this] { return copyStarted(); });
+    setUpWait_.reset();
+    for (const SetUpStep step : std::exchange(pendingSetUp_, {})) (this->*step)();
+}
+
 void FightBridgeScript::selectMyPlayer() {
     ensureFightBridge();
+    if (waitsForCopyStart(&B::selectMyPlayer)) return;
     auto screen = characterScreen();
     if (!screen) {
         engine::Log::error("FightBridgeScript.selectMyPlayer: there is no character screen to choose on");
@@ -273,19 +297,25 @@ void FightBridgeScript::selectMyPlayer() {
 
 void FightBridgeScript::selectEnemy() {
     ensureFightBridge();
+    if (waitsForCopyStart(&B::selectEnemy)) return;
     auto screen = characterScreen();
     if (!screen) {
         engine::Log::error("FightBridgeScript.selectEnemy: there is no character screen to choose on");
         return;
     }
     // A player who never played fights opponent 3 first, whatever was drawn.
-    screen->TrySelectCharacter(store().getInt("FirstPlay", 0) == 0 ? 3 : enemyIndex);
+    const int chosen = store().getInt("FirstPlay", 0) == 0 ? 3 : enemyIndex;
+    screen->TrySelectCharacter(chosen);
+    if (!FightFramework::fightConfig.player2Character && FightFramework::matchMode != MatchMode::StoryMode)
+        engine::Log::error("FightBridgeScript.selectEnemy: opponent " + std::to_string(chosen) +
+                           " could not be chosen; no fight is set up against it");
     disableFightBridge();
 }
 
 void FightBridgeScript::fightMenuCalled() {
     state = MenuState::FIGHT_MENU;
     ensureFightBridge();
+    if (waitsForCopyStart(&B::fightMenuCalled)) return;
     auto stages = stageScreen();
     if (!stages) {
         engine::Log::error("FightBridgeScript.fightMenuCalled: there is no stage screen to confirm");
@@ -295,6 +325,7 @@ void FightBridgeScript::fightMenuCalled() {
 }
 
 void FightBridgeScript::InstantiateEnemy() {
+    if (waitsForCopyStart(&B::InstantiateEnemy)) return;
     try {
         auto screen = characterScreen();
         if (!screen) throw std::runtime_error("there is no fight bridge copy");

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
+#include "platform/engine/HeldRoutine.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Vec3.hpp"
@@ -92,6 +94,8 @@ public:
     static void declareOperations(engine::Operations<FightBridgeScript>& ops);
 
 private:
+    using SetUpStep = void (FightBridgeScript::*)();
+
     void replaceFightBridge();
     void ensureFightBridge();
     void runMenuReturn(const MenuReturn& step);
@@ -100,8 +104,17 @@ private:
     void mapModeEpisode();
     void knockoutOpponent();
     engine::Routine setCamera();
+    // A copy made this frame has not started: its lists are still empty and its start clears the
+    // fighters chosen on it. Set-up steps on it wait for that start, in the order they came; true
+    // when the step was put off.
+    bool waitsForCopyStart(SetUpStep step);
+    bool copyStarted() const;
+    engine::Routine setUpOnCopyStart();
     // Loads and instantiates a screen; a screen that is not there yet is logged under the operation.
     static engine::Handle<engine::Object> openScreen(std::string_view operation, const std::string& path);
+
+    std::vector<SetUpStep> pendingSetUp_;
+    engine::HeldRoutine setUpWait_;
 };
 
 } // namespace game

@@ -7,6 +7,8 @@
 #include "platform/engine/TouchButton.hpp"
 #include "platform/engine/TouchPad.hpp"
 #include "platform/engine/ui/AlphaGroup.hpp"
+#include "platform/fightkit/FightFramework.hpp"
+#include "platform/fightkit/FightSimulation.hpp"
 
 namespace game::hud {
 
@@ -60,6 +62,11 @@ void setFirstChildOpacity(const engine::Handle<engine::Object>& pad, float alpha
 int firstPlay() {
     if (!engine::Engine::exists()) return 0;
     return engine::Engine::current().store().getInt("FirstPlay", 0);
+}
+
+const fightkit::FighterState* liveFighter(int player) {
+    if (const fightkit::FightSimulation* fight = fightkit::FightFramework::currentFight()) return &fight->fighter(player);
+    return nullptr;
 }
 
 } // namespace game::hud

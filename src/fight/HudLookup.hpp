@@ -12,6 +12,9 @@
 namespace engine {
 class Component;
 }
+namespace fightkit {
+struct FighterState;
+}
 
 namespace game::hud {
 
@@ -41,5 +44,9 @@ void setFirstChildOpacity(const engine::Handle<engine::Object>& pad, float alpha
 
 // The stored onboarding stage ("FirstPlay").
 int firstPlay();
+
+// That player's state in the running fight, or null without one. Fight events arrive inside a
+// step, before the controllers' and definitions' copies are refreshed, so reads at an event go here.
+const fightkit::FighterState* liveFighter(int player);
 
 } // namespace game::hud

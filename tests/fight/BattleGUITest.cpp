@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Image.hpp"
 #include "platform/fightkit/FightEvents.hpp"
 #include "platform/fightkit/FightRouteHooks.hpp"
+#include "platform/fightkit/FightSimulation.hpp"
 #include "platform/fightkit/FighterController.hpp"
 #include "fight/HudLookup.hpp"
 #include "platform/engine/TouchButton.hpp"
@@ -140,12 +141,14 @@ TEST_P(BattleMatchEnd, RecordsWinnerAndLoserOnTheBridgeAndRoutesByMode) {
     FightFramework::fightConfig.player2Character = ai;
     hud->OnGameBegin(me, ai, nullptr);
     ASSERT_TRUE(hud->isRunning);
+    GameConstants::TagHandler = true;  // a cut-scene of the match still held the fight
     const auto& winner = c.playerWins ? me : ai;
     const auto& loser = c.playerWins ? ai : me;
     hud->OnGameEnd(winner, loser);
     world.engine().advance(2.0);
 
     EXPECT_FALSE(hud->isRunning);
+    EXPECT_FALSE(GameConstants::TagHandler) << "no cut-scene holds the next fight";
     EXPECT_EQ(bridge->Category, c.playerWins ? "me" : "ai");
     EXPECT_EQ(bridge->winnerName, winner->characterName);
     EXPECT_EQ(bridge->looserName, loser->characterName);
@@ -188,6 +191,46 @@ TEST(BattleGauge, OnlyPlayerOnesHitsFillTheMeterAndOnlyWithCombosInPlay) {
     world.p1->currentGaugePoints = 90.f;
     hud->BattleGUI::OnHit(box, nullptr, world.p1);
     EXPECT_FLOAT_EQ(hud->player1GUI.gaugeMeter->fillAmount(), 0.4f) << "without combos the meter is left alone";
+}
+
+// In a running fight the hit events come inside the step, before the definitions' copy of the
+// gauge is refreshed. Player 1's gauge is kept a point short of full until a hit fills it: the
+// meter shows the fight's own gauge at every hit, and the full gauge at the one that fills it.
+TEST(BattleGauge, EveryHitOfPlayerOneSeesTheGaugeOfTheFightTheFillingHitIncluded) {
+    fight_test::MenuWorld world;
+    world.store().setInt("FirstPlay", 4);
+    auto& config = FightFramework::fightConfig;
+    config.player1Character = config.characters.at(3);
+    config.player2Character = config.opponents.at(2);
+    GameConstants::comboGet = true;
+    FightFramework::SetAiControl(1, true);
+    FightFramework::SetAiControl(2, true);
+    FightFramework::StartMatch(0.f);
+    auto hud = game::DefaultBattleGUI::Share;
+    ASSERT_TRUE(hud && hud->isRunning);
+    const auto p1 = config.player1Character;
+    const float full = static_cast<float>(p1->maxGaugePoints);
+
+    struct Seen {
+        float meter, live;
+    };
+    std::vector<Seen> hits;
+    const auto watch = FightEvents::Hit.subscribe(
+        [&](const fightkit::HitBox&, const fightkit::MoveDefinitionPtr&, const fightkit::FighterDefinitionPtr& attacker) {
+            if (attacker != p1) return;
+            const fightkit::FightSimulation* fight = FightFramework::currentFight();
+            hits.push_back({hud->player1GUI.gaugeMeter->fillAmount(), fight->fighter(1).gauge / full});
+        });
+    const auto filled = [&] { return !hits.empty() && hits.back().live >= 1.f; };
+    for (int frame = 0; frame < 60 * 120 && !filled(); ++frame) {
+        const fightkit::FightSimulation* fight = FightFramework::currentFight();
+        ASSERT_TRUE(fight) << "the match ended before a hit filled the gauge";
+        if (fight->fighter(1).gauge < full - 1.f) p1->currentGaugePoints = full - 1.f;  // the fight takes it over
+        world.engine().step();
+    }
+    ASSERT_TRUE(filled()) << hits.size() << " hits, none filled the gauge";
+    for (std::size_t i = 0; i < hits.size(); ++i) EXPECT_FLOAT_EQ(hits[i].meter, hits[i].live) << "hit " << i;
+    EXPECT_FLOAT_EQ(hits.back().meter, 1.f);
 }
 
 TEST(BattleTimeOver, OnlyTheTimedMissionsMarkTheChallengeLost) {
@@ -279,6 +322,26 @@ TEST(BattleCutscene, AComboWithoutAScenePlaysCountsTheMissionAndHandsTheControls
     w.hud->OnMove(w.move("Combo3_Tornado_M"), w.world.p2);
     w.world.engine().advance(0.1);
     EXPECT_EQ(GameConstants::usedNo, 1);
+}
+
+// A cut-scene cast that finds no scene to play (none made yet, the power combo's loader missing,
+// or a failure on the way) leaves nothing holding the fight.
+TEST(BattleCutscene, ACastThatFindsNoSceneToPlayLetsTheFightGo) {
+    const struct {
+        const char* name;
+        const char* move;
+        bool casterGone;
+    } cases[] = {{"no scene", "Combo3_Tornado_M", false},
+                 {"no power combo loader", "Combo1_Power", false},
+                 {"a failure", "Combo3_Tornado_M", true}};
+    for (const auto& c : cases) {
+        cutscene_test::CutsceneWorld w;
+        if (c.casterGone) FightFramework::fighter1.reset();
+        w.hud->OnMove(w.move(c.move), w.world.p1);
+        ASSERT_TRUE(GameConstants::TagHandler) << c.name;
+        w.world.engine().advance(0.1);
+        EXPECT_FALSE(GameConstants::TagHandler) << c.name;
+    }
 }
 
 TEST(BattleCutscene, NothingStartsWhileAFighterIsDown) {

@@ -11,6 +11,7 @@
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/fightkit/FighterSelectScreen.hpp"
+#include "platform/fightkit/FightSimulation.hpp"
 
 namespace {
 
@@ -259,6 +260,32 @@ TEST(BridgeFightSetUp, ANewPlayerAlwaysFightsOpponentThreeFirst) {
     EXPECT_EQ(config.player1Character, config.characters.at(5));
     EXPECT_EQ(config.player2Character, config.opponents.at(3));
     EXPECT_FALSE(bridge->FightBridge->activeSelf());
+}
+
+// A menu that sets its fight up in the frame of its menu return works on a copy that has not
+// started: its lists are empty and its start clears the choice. The set-up waits for that start.
+TEST(BridgeFightSetUp, ASetUpInTheFrameOfAMenuReturnFightsTheChosenOpponent) {
+    fight_test::MenuWorld world;
+    world.store().setInt("FirstPlay", 4);
+    world.store().setInt("CurrentPlayer", 3);
+    auto bridge = world.bridge();
+    bridge->GoToMapModeScreen();
+    bridge->enemyIndex = 5;
+    bridge->selectMyPlayer();
+    bridge->InstantiateEnemy();
+    bridge->selectEnemy();
+    bridge->fightMenuCalled();
+    world.engine().advance(4.0);
+    ASSERT_EQ(world.run("click FightButton"), "ok");
+    world.engine().advance(1.0);
+
+    const fightkit::FightSimulation* fight = FightFramework::currentFight();
+    ASSERT_TRUE(fight);
+    const auto& config = FightFramework::fightConfig;
+    EXPECT_EQ(fight->definition(1)->characterName, config.characters.at(3)->characterName);
+    EXPECT_EQ(fight->definition(2)->characterName, config.opponents.at(5)->characterName);
+    EXPECT_EQ(bridge->enemyName, config.opponents.at(5)->characterName) << "the preview shows the same opponent";
+    EXPECT_FALSE(bridge->FightBridge->activeSelf()) << "the copy is hidden for the fight as usual";
 }
 
 TEST(BridgeFightSetUp, ASecondMenuSceneHandsOverToTheFirstBridgeAndItsNewHeader) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "FightTestWorld.hpp"
 #include "HudTestWorld.hpp"
 #include "fight/BattleGUI.hpp"
 #include "fight/HudLookup.hpp"
@@ -100,6 +101,28 @@ TEST(HudRoundBanner, AWholeMatchRunsTheSequenceAndTheTutorialShowsNone) {
         EXPECT_EQ(bannerText(*hud), "");
         world.engine().advance(2.1);
         EXPECT_FALSE(FightFramework::IsAiControlled(2)) << "the tutorial keeps its own control of the opponent";
+    }
+}
+
+// The menu returns that remove the round dialog's banner find it by its tag; the HUD's round text,
+// shown at that moment, is not that banner and stays.
+TEST(HudRoundBanner, AMenuReturnRemovesTheRoundDialogsBannerButNotTheHudsRoundText) {
+    for (const char* menuReturn : {"MainMenu", "GoToEpisodeMenu"}) {
+        fight_test::MenuWorld world;
+        world.store().setInt("FirstPlay", 4);
+        auto hud = world.engine().spawn(game::kBattleGUIScreenPath)->get<DefaultBattleGUI>();
+        world.frames();
+        GameConstants::RoundCounter = -1;
+        hud->OnRoundBegin(1);
+        ASSERT_TRUE(shown(hud->roundText));
+        auto dialogBanner = world.engine().createObject("RoundImage");
+        dialogBanner->setTag("Round");
+
+        ASSERT_EQ(world.run(std::string("call \"Main Camera\" ") + menuReturn), "ok");
+        world.frames();
+        EXPECT_TRUE(hud->roundText) << menuReturn;
+        EXPECT_FALSE(dialogBanner) << menuReturn;
+        EXPECT_EQ(world.bridge()->RoundimgPrefab, dialogBanner) << menuReturn;
     }
 }
 

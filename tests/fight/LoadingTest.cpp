@@ -2,6 +2,7 @@
 // loading-ad switch, and then the fight button, or in the tutorial fight the match by itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "fight/DefaultLoadingBattleScreen.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/ui/Button.hpp"
+#include "platform/fightkit/FightEvents.hpp"
 #include "platform/fightkit/FightMatch.hpp"
 
 namespace {
@@ -114,5 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
         LoadingCase{"TutorialFight", 1, false, true, false, true, false, true, false, false, false},
         LoadingCase{"TutorialFightWithTheSwitchOn", 1, true, true, false, false, false, true, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// However often the fight button is pressed, and whether or not the tutorial's count already
+// started the battle, one match begins.
+TEST(LoadingScreenStart, PressingTheFightButtonTwiceStartsOneMatch) {
+    for (const int firstPlay : {2, 1}) {
+        fight_test::MenuWorld world;
+        world.store().setInt("FirstPlay", firstPlay);
+        auto bridge = world.bridge();
+        bridge->selectMyPlayer();
+        bridge->selectEnemy();
+        bridge->fightMenuCalled();
+        auto screen = DefaultLoadingBattleScreen::Share;
+        ASSERT_TRUE(screen);
+        world.engine().advance(2.6);  // the count is over
+        int begun = 0;
+        const auto counter = fightkit::FightEvents::GameBegin.subscribe(
+            [&begun](const fightkit::FighterDefinitionPtr&, const fightkit::FighterDefinitionPtr&,
+                     const fightkit::StageDefinitionPtr&) { ++begun; });
+        engine::LogCapture log;
+        screen->next();
+        screen->next();
+        world.engine().advance(1.0);
+        EXPECT_EQ(begun, 1) << "FirstPlay " << firstPlay;
+        EXPECT_TRUE(FightFramework::currentMatch());
+        EXPECT_FALSE(log.contains("a match was still running")) << "FirstPlay " << firstPlay;
+        const auto flowEvents = std::count_if(log.lines().begin(), log.lines().end(), [](const auto& line) {
+            return line.second.find("MenuEvent_battle_btn_8_btn_clicked") != std::string::npos;
+        });
+        EXPECT_EQ(flowEvents, firstPlay == 2 ? 1 : 0) << "the first-flow event goes once";
+    }
+}
 
 } // namespace
