@@ -24,6 +24,7 @@ void AdConstants::resetRunFlags() {
     isShowingMediationIntersititialReward = false;
     sawRewarded = false;
     resumeFromAds = false;
+    IsAdWasShowing = false;
 }
 
 bool AdConstants::shouldDisplayAds() { return GameConstants::shoudDisplayAds(); }

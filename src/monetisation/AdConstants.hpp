@@ -28,7 +28,9 @@ public:
     static inline bool sawRewarded = false;
     // A full-screen ad is or was just on screen: the next return to the foreground shows no app-open ad.
     static inline bool resumeFromAds = false;
-    // Every run starts with the three flags down.
+    // The rate dialog was put up by the review event.
+    static inline bool IsAdWasShowing = false;
+    // Every run starts with these flags down.
     static void resetRunFlags();
 
     // ---------------------------------------------------------------- stored keys

@@ -22,6 +22,7 @@ namespace monetisation_test {
 inline void freshRewardStatics() {
     freshStatics();
     game::PluginCallBacksManager::reward = {};
+    game::PluginCallBacksManager::rewardTicket = 0;
     game::Purchaser::Instance.reset();
     game::PopUpDialog::Share.reset();
     game::RewardLoadingMenuListiner::share.reset();
