@@ -6,7 +6,7 @@ class Driver;
 
 void addUiCommands(Driver& driver);     // click, press, text, net (engine's second half)
 void addFightCommands(Driver& driver);  // ai, fighters (fighting framework)
-void addSdkCommands(Driver& driver);    // ad, purchase, consent (SDK stand-ins)
+void addSdkCommands(Driver& driver);    // ad, purchase, consent (SDK stand-ins); reward, buy
 void addWindowCommands(Driver& driver); // screenshot (the window)
 
 } // namespace app

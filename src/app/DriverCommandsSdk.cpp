@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "menus/HeaderMenuListener.hpp"
+#include "monetisation/PluginCallBacksManager.hpp"
+#include "monetisation/PurchaseGrants.hpp"
+#include "monetisation/Purchaser.hpp"
 #include "platform/sdk/Sdks.hpp"
 
 namespace app {
@@ -16,31 +20,95 @@ sdk::Sdks& runningSdks() {
     return sdk::Sdks::current();
 }
 
-// Each command sets the script for every later call of its SDK and answers "ok".
-template <class Outcome>
-DriverCommand scriptCommand(std::string usage, std::optional<Outcome> (*parse)(std::string_view),
-                            void (*apply)(sdk::Sdks&, Outcome)) {
-    return [usage = std::move(usage), parse, apply](Driver&, const DriverArgs& args) -> std::vector<std::string> {
-        expectArgs(args, 1, 1, usage.c_str());
-        const auto outcome = parse(args[0]);
-        if (!outcome) throw DriverError("usage: " + usage + " (not '" + args[0] + "')");
-        apply(runningSdks(), *outcome);
-        return {"ok"};
-    };
+template <class Word>
+Word parsed(const std::string& text, std::optional<Word> (*parse)(std::string_view), const std::string& usage) {
+    const auto word = parse(text);
+    if (!word) throw DriverError("usage: " + usage + " (not '" + text + "')");
+    return *word;
+}
+
+bool onOff(const std::string& text, const std::string& usage) {
+    if (text == "on") return true;
+    if (text == "off") return false;
+    throw DriverError("usage: " + usage + " (not '" + text + "')");
+}
+
+// Each sets the script of every later call of its SDK: an outcome for all kinds, or for one kind
+// of ad, or a misbehaviour on or off.
+std::vector<std::string> adCommand(const DriverArgs& args) {
+    static const std::string usage = "ad [" + sdk::adKindWords() + "] " + sdk::adOutcomeWords() + " | ad " +
+                                     sdk::adQuirkWords() + " on|off";
+    expectArgs(args, 1, 2, usage.c_str());
+    sdk::Sdks& sdks = runningSdks();
+    if (args.size() == 1) {
+        sdks.setAdOutcome(parsed(args[0], sdk::parseAdOutcome, usage));
+    } else if (const auto kind = sdk::parseAdKind(args[0])) {
+        sdks.setAdOutcome(*kind, parsed(args[1], sdk::parseAdOutcome, usage));
+    } else {
+        const sdk::AdQuirk quirk = parsed(args[0], sdk::parseAdQuirk, usage);
+        sdks.setAdQuirk(quirk, onOff(args[1], usage));
+    }
+    return {"ok"};
+}
+
+std::vector<std::string> purchaseCommand(const DriverArgs& args) {
+    static const std::string usage =
+        "purchase " + sdk::purchaseOutcomeWords() + " | purchase " + sdk::purchaseQuirkWords() + " on|off";
+    expectArgs(args, 1, 2, usage.c_str());
+    sdk::Sdks& sdks = runningSdks();
+    if (args.size() == 1) {
+        sdks.store().setOutcome(parsed(args[0], sdk::parsePurchaseOutcome, usage));
+    } else {
+        const sdk::PurchaseQuirk quirk = parsed(args[0], sdk::parsePurchaseQuirk, usage);
+        sdks.setPurchaseQuirk(quirk, onOff(args[1], usage));
+    }
+    return {"ok"};
+}
+
+// The hub's reward of that name, asked for as an offering screen asks.
+std::vector<std::string> rewardCommand(const DriverArgs& args) {
+    using game::PluginCallBacksManager;
+    expectArgs(args, 1, 2, "reward NAME [ARG]");
+    const auto reward = PluginCallBacksManager::rewardNamed(args[0]);
+    if (!reward) throw DriverError("no reward '" + args[0] + "' in the hub (" + PluginCallBacksManager::rewardNames() + ")");
+    if (args.size() == 2) throw DriverError("the reward " + args[0] + " takes no argument");
+    if (PluginCallBacksManager::isWaitingForAd()) {
+        PluginCallBacksManager::RequestReward(reward);  // logs that it is ignored
+        return {"ignored: a reward request waits for its ad"};
+    }
+    PluginCallBacksManager::RequestReward(reward);
+    return {"ok"};
+}
+
+// A product of the purchaser's lists, by its name in the grants table or its store id, bought as
+// a screen buys it: its own step is the header's coins.
+std::vector<std::string> buyCommand(const DriverArgs& args) {
+    static const std::string usage = "buy " + game::PurchaseGrants::names() + "|STORE_ID";
+    expectArgs(args, 1, 1, usage.c_str());
+    const auto purchaser = game::Purchaser::Instance;
+    if (!purchaser) throw DriverError("there is no purchaser in this run");
+    std::string id = game::PurchaseGrants::storeIdNamed(*purchaser, args[0]);
+    if (id.empty()) id = args[0];
+    if (!purchaser->hasGrant(id)) throw DriverError("no product '" + args[0] + "' (" + usage + ")");
+    const bool busy = purchaser->isPurchasing();
+    purchaser->BuyProductID(id, [] { game::HeaderMenuListener::refreshCoins(); });
+    if (busy) return {"refused: a purchase is with the store"};
+    return {purchaser->isPurchasing() ? "ok" : "not started: see the log"};
 }
 
 } // namespace
 
 void addSdkCommands(Driver& driver) {
-    driver.addCommand("ad", scriptCommand<sdk::AdOutcome>(
-                                "ad " + sdk::adOutcomeWords(), sdk::parseAdOutcome,
-                                [](sdk::Sdks& s, sdk::AdOutcome o) { s.setAdOutcome(o); }));
-    driver.addCommand("purchase", scriptCommand<sdk::PurchaseOutcome>(
-                                      "purchase " + sdk::purchaseOutcomeWords(), sdk::parsePurchaseOutcome,
-                                      [](sdk::Sdks& s, sdk::PurchaseOutcome o) { s.store().setOutcome(o); }));
-    driver.addCommand("consent", scriptCommand<sdk::ConsentOutcome>(
-                                     "consent " + sdk::consentOutcomeWords(), sdk::parseConsentOutcome,
-                                     [](sdk::Sdks& s, sdk::ConsentOutcome o) { s.consent().setOutcome(o); }));
+    driver.addCommand("ad", [](Driver&, const DriverArgs& args) { return adCommand(args); });
+    driver.addCommand("purchase", [](Driver&, const DriverArgs& args) { return purchaseCommand(args); });
+    driver.addCommand("consent", [](Driver&, const DriverArgs& args) -> std::vector<std::string> {
+        const std::string usage = "consent " + sdk::consentOutcomeWords();
+        expectArgs(args, 1, 1, usage.c_str());
+        runningSdks().consent().setOutcome(parsed(args[0], sdk::parseConsentOutcome, usage));
+        return {"ok"};
+    });
+    driver.addCommand("reward", [](Driver&, const DriverArgs& args) { return rewardCommand(args); });
+    driver.addCommand("buy", [](Driver&, const DriverArgs& args) { return buyCommand(args); });
 }
 
 } // namespace app

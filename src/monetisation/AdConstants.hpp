@@ -28,6 +28,8 @@ public:
     static inline bool sawRewarded = false;
     // A full-screen ad is or was just on screen: the next return to the foreground shows no app-open ad.
     static inline bool resumeFromAds = false;
+    // The rate dialog was put up by the review event.
+    static inline bool IsAdWasShowing = false;
 
     // ---------------------------------------------------------------- stored keys
     static constexpr const char* kAdsKey = "ADS_KEY";

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdNetworkRoutes.hpp"
@@ -111,6 +112,8 @@ void AdController::TryPromptRateMenu(bool ratePopUp) {
 
 engine::Handle<AdNetworkRoutes> AdController::adNetwork() { return AdNetworkRoutes::published; }
 
+AdController::RewardTicket AdController::NewRewardTicket() { return ++lastTicket_; }
+
 double AdController::now() { return engine::Engine::current().clock().preciseUnscaledTime(); }
 
 float AdController::retryDelay(int attempts) {
@@ -142,7 +145,9 @@ AdController::AdController(const AdController& o)
       CallMediationIntersititial(o.CallMediationIntersititial),
       CallMediationIntersititialAndAdNetworkIntersititial(o.CallMediationIntersititialAndAdNetworkIntersititial),
       CallAdNetworkReward(o.CallAdNetworkReward),
-      dontDestroyOnLoad(o.dontDestroyOnLoad) {}
+      dontDestroyOnLoad(o.dontDestroyOnLoad),
+      showAnswerTimeoutSeconds(o.showAnswerTimeoutSeconds),
+      lateRewardGraceSeconds(o.lateRewardGraceSeconds) {}
 
 AdController::~AdController() { dropAds(); }
 
@@ -175,10 +180,18 @@ void AdController::onFirstFrame() {
     startUp();
 }
 
+void AdController::onFrame() {
+    if (!isPublished()) return;
+    checkWatchdog();
+    checkGrace();
+}
+
 void AdController::onDestroyed() { dropAds(); }
 
 void AdController::onApplicationPause(bool paused) {
     if (auto* s = sdks()) s->mediation().setApplicationPaused(paused);
+    // Time spent paused under an ad counts: a show that hung while we were away ends on our return.
+    if (!paused && isPublished()) checkWatchdog();
 }
 
 void AdController::dropAds() {
@@ -222,12 +235,17 @@ void AdController::setPrivacyValues(sdk::AdMediation& mediation) {
 
 void AdController::subscribeToMediation(sdk::AdMediation& mediation) {
     sdk::MediationRewardedEvents events;
-    events.closed = weakly([](AdController& c) { c.onRewardedClosed(); });
-    events.availabilityChanged = [](bool available) {
+    events.closed = weakly([](AdController& c, sdk::AdId ad) { c.onRewardedClosed(ad); });
+    events.availabilityChanged = weakly([](AdController&, bool available) {
         engine::Log::debug(std::string("-------- Rewarded ad availability: ") + (available ? "ready" : "not ready") + " --------");
-    };
-    events.showFailed = weakly([](AdController& c, const sdk::AdFailure& f) { c.onRewardedShowFailed(f); });
-    events.rewarded = weakly([](AdController& c, const sdk::AdReward&) { c.onRewardedReward(); });
+        if (available) rewardedAdLoadMethod.raise();
+    });
+    events.loadFailed = weakly([](AdController&, const sdk::AdFailure& f) {
+        say("-------- Rewarded ad failed to load: " + f.message + " --------");
+        rewardedAdLoadFailedMethod.raise();
+    });
+    events.showFailed = weakly([](AdController& c, sdk::AdId ad, const sdk::AdFailure& f) { c.onRewardedShowFailed(ad, f); });
+    events.rewarded = weakly([](AdController& c, sdk::AdId ad, const sdk::AdReward&) { c.onRewardedReward(ad); });
     mediation.setRewardedEvents(std::move(events));
     mediation.setImpressionListener(weakly([](AdController&, const sdk::ImpressionData& data) {
         if (const auto front = TavoAnalysisManager::Instance) front->PaidAdAnalytics(data);
@@ -270,18 +288,28 @@ void AdController::ShowAd(AdType type) {
         if (net) net->showAd(AdType::INTERSTITIAL_ADNETWORK, true);
         return;
     case AdType::REWARDED:
-        if (callOnlyAdNetwork) return rewardedToNetwork(AdType::REWARD_ADNETWORK);
-        return ShowRewardedAd();
+    case AdType::REWARDED_INTERSTITIAL_ADNETWORK:
+    case AdType::REWARD_ADNETWORK: return ShowRewarded(NewRewardTicket(), type);
     case AdType::SECOND_INTERSTITIAL: return;
     case AdType::INTERSTITIAL_ADNETWORK:
         if (adsOn && net) net->showAd(AdType::INTERSTITIAL_ADNETWORK, true);
         return;
-    case AdType::REWARDED_INTERSTITIAL_ADNETWORK:
-    case AdType::REWARD_ADNETWORK: return rewardedToNetwork(type);
     case AdType::MEDIATION_INTERSTITIAL_REWARDED:
     case AdType::OPEN_AD: return;
     }
     engine::Log::error("AdController.ShowAd: no ad kind " + std::to_string(static_cast<int>(type)));
+}
+
+void AdController::ShowRewarded(RewardTicket ticket, AdType type) {
+    if (rewardRequest_ != 0) {
+        say("-------- A rewarded ad is still on its way; this request finds none --------");
+        noRewardedVideoMethod.raise(ticket);
+        return;
+    }
+    rewardRequest_ = ticket;
+    rewardRequestSince_ = now();
+    if (type == AdType::REWARDED && !callOnlyAdNetwork) return ShowRewardedAd();
+    rewardedToNetwork(type == AdType::REWARDED ? AdType::REWARD_ADNETWORK : type);
 }
 
 void AdController::rewardedToNetwork(AdType type) {
@@ -426,12 +454,13 @@ void AdController::LoadInterstitial() {
     }
     if (interstitialAd) interstitialAd->destroy();
     interstitialAd = s->mediation().createInterstitial(AdsIds::InterstitialAdUnitId());
+    const sdk::AdId ad = interstitialAd->id();
     sdk::FullScreenAdEvents events;
     events.loaded = weakly([](AdController& c) { c.onInterstitialLoaded(); });
     events.loadFailed = weakly([](AdController& c, const sdk::AdFailure& f) { c.onInterstitialLoadFailed(f); });
     events.opened = [] { engine::Log::debug("-------- Interstitial displayed --------"); };
-    events.showFailed = weakly([](AdController& c, const sdk::AdFailure& f) { c.onInterstitialShowFailed(f); });
-    events.closed = weakly([](AdController& c) { c.onInterstitialClosed(); });
+    events.showFailed = weakly([ad](AdController& c, const sdk::AdFailure& f) { c.onInterstitialShowFailed(ad, f); });
+    events.closed = weakly([ad](AdController& c) { c.onInterstitialClosed(ad); });
     interstitialAd->setEvents(std::move(events));
     isInterstitialAdisbeingLoaded = true;
     interstitialAd->load();
@@ -452,6 +481,7 @@ void AdController::ShowInterstitial(bool shouldUseAdDelay) {
         }
         UpdateGameSound(false);
         AdConstants::resumeFromAds = true;
+        watch(ShowKind::Interstitial, interstitialAd->id(), engine().clock().timeScale());
         interstitialAd->show();
         return;
     }
@@ -488,7 +518,8 @@ void AdController::onInterstitialLoadFailed(const sdk::AdFailure& failure) {
     callLater("LoadInterstitial", retryDelay(interstitialRetryAttempt));
 }
 
-void AdController::onInterstitialShowFailed(const sdk::AdFailure& failure) {
+void AdController::onInterstitialShowFailed(sdk::AdId ad, const sdk::AdFailure& failure) {
+    if (!stopWatching(ad)) return lateAnswer("show failure", ad);
     AdConstants::resumeFromAds = false;
     say("-------- Interstitial failed to display: " + failure.message + " --------");
     UpdateGameSound(true);
@@ -498,7 +529,8 @@ void AdController::onInterstitialShowFailed(const sdk::AdFailure& failure) {
         net->showAd(AdType::INTERSTITIAL_ADNETWORK, true);
 }
 
-void AdController::onInterstitialClosed() {
+void AdController::onInterstitialClosed(sdk::AdId ad) {
+    if (!stopWatching(ad)) return lateAnswer("close", ad);
     AdConstants::resumeFromAds = true;
     say("-------- Interstitial dismissed --------");
     ResetInterstitialTime();
@@ -520,7 +552,9 @@ void AdController::ShowRewardedAd() {
         analytics(AdType::REWARDED);
         UpdateGameSound(false);
         AdConstants::resumeFromAds = true;
-        sdk::Sdks::current().mediation().showRewarded();
+        // The time scale is read first: a network that holds the game still does so as it shows.
+        const double timeScale = engine().clock().timeScale();
+        watch(ShowKind::Rewarded, sdk::Sdks::current().mediation().showRewarded(), timeScale);
         return;
     }
     say("-------- Rewarded Ad is not ready yet --------");
@@ -538,20 +572,44 @@ void AdController::rewardedFallBacks() {
     }
 }
 
-void AdController::onRewardedReward() {
-    say("-------- Rewarded ad received reward --------");
-    AdConstants::sawRewarded = true;
+void AdController::onRewardedReward(sdk::AdId ad) {
+    const bool onScreen = std::any_of(watched_.begin(), watched_.end(),
+                                      [ad](const WatchedShow& w) { return w.adId == ad && w.kind == ShowKind::Rewarded; });
+    if (onScreen) {
+        say("-------- Rewarded ad received reward --------");
+        AdConstants::sawRewarded = true;
+        return;
+    }
+    if (grace_ && grace_->adId == ad) {
+        say("-------- Rewarded ad received its reward after its close --------");
+        grace_.reset();
+        AdConstants::sawRewarded = true;
+        DecideForReward();
+        return;
+    }
+    lateAnswer("reward", ad);
 }
 
-void AdController::onRewardedClosed() {
+void AdController::onRewardedClosed(sdk::AdId ad) {
+    if (!stopWatching(ad)) return lateAnswer("close", ad);
     AdConstants::resumeFromAds = true;
     say("-------- Rewarded ad closed --------");
     ResetRewardedTime();
     UpdateGameSound(true);
+    rewardedAdEnded(ad);
+}
+
+void AdController::rewardedAdEnded(sdk::AdId ad) {
+    if (!AdConstants::sawRewarded && lateRewardGraceSeconds > 0) {
+        say("-------- Rewarded ad ended before its reward; a late reward may still come --------");
+        grace_ = Grace{ad, now() + lateRewardGraceSeconds};
+        return;
+    }
     DecideForReward();
 }
 
-void AdController::onRewardedShowFailed(const sdk::AdFailure& failure) {
+void AdController::onRewardedShowFailed(sdk::AdId ad, const sdk::AdFailure& failure) {
+    if (!stopWatching(ad)) return lateAnswer("show failure", ad);
     AdConstants::resumeFromAds = false;
     say("-------- Rewarded ad failed to display -------- " + failure.message);
     UpdateGameSound(true);
@@ -568,20 +626,90 @@ void AdController::DecideForReward() {
     }
 }
 
+AdController::RewardTicket AdController::answerRewardRequest(const char* outcome) {
+    const RewardTicket ticket = std::exchange(rewardRequest_, 0);
+    if (ticket == 0) say(std::string("-------- ") + outcome + ": no rewarded request waits for it --------");
+    return ticket;
+}
+
 void AdController::GaveReward() {
+    const RewardTicket ticket = answerRewardRequest("Gave Reward");
     if (shouldResetIntersititialTimeOnReward) ResetInterstitialTime();
     say("-------- Gave Reward --------");
-    gaveRewardMethod.raise();
+    gaveRewardMethod.raise(ticket);
 }
 
 void AdController::CancelReward() {
+    const RewardTicket ticket = answerRewardRequest("Reward Skipped");
     say("-------- Reward Skipped --------");
-    cancelRewardedAdMethod.raise();
+    cancelRewardedAdMethod.raise(ticket);
 }
 
 void AdController::NoAdAvailable() {
+    const RewardTicket ticket = answerRewardRequest("No Rewarded Ad Available");
     say("-------- No Rewarded Ad Available --------");
-    noRewardedVideoMethod.raise();
+    noRewardedVideoMethod.raise(ticket);
+}
+
+// ---------------------------------------------------------------- watching the shows
+
+void AdController::watch(ShowKind kind, sdk::AdId ad, double timeScaleBefore) {
+    watched_.push_back(WatchedShow{kind, ad, now(), timeScaleBefore});
+}
+
+bool AdController::stopWatching(sdk::AdId ad) {
+    const auto it = std::find_if(watched_.begin(), watched_.end(), [ad](const WatchedShow& w) { return w.adId == ad; });
+    if (it == watched_.end()) return false;
+    watched_.erase(it);
+    return true;
+}
+
+void AdController::lateAnswer(const char* what, sdk::AdId ad) const {
+    say(std::string("-------- A ") + what + " for ad " + std::to_string(ad) + ", which has ended; nothing changes --------");
+}
+
+void AdController::checkWatchdog() {
+    const double t = now();
+    const std::vector<WatchedShow> shows = watched_;  // ending one changes the list
+    for (const WatchedShow& show : shows)
+        if (t - show.since >= showAnswerTimeoutSeconds) endUnanswered(show);
+    // A request handed to the second network is not watched by ad; it ends the same way.
+    if (rewardRequest_ != 0 && watched_.empty() && !grace_ &&
+        t - rewardRequestSince_ >= showAnswerTimeoutSeconds + lateRewardGraceSeconds) {
+        engine::Log::warning("AdController: the rewarded request has had no answer; it ends without reward");
+        CancelReward();
+    }
+}
+
+void AdController::endUnanswered(const WatchedShow& show) {
+    stopWatching(show.adId);
+    engine::Log::warning(std::string("AdController: the ") + (show.kind == ShowKind::Rewarded ? "rewarded" : "interstitial") +
+                         " ad has not answered in " + std::to_string(static_cast<int>(showAnswerTimeoutSeconds)) +
+                         " s; it ends as closed");
+    if (show.kind == ShowKind::Interstitial && interstitialAd && interstitialAd->id() == show.adId) {
+        interstitialAd->destroy();  // it leaves the screen; a new one loads below
+        interstitialAd.reset();
+        isInterstitialAdisbeingLoaded = false;
+    }
+    engine().clock().setTimeScale(show.timeScaleBefore);
+    AdConstants::resumeFromAds = true;
+    UpdateGameSound(true);
+    if (show.kind == ShowKind::Rewarded) {
+        ResetRewardedTime();
+        return rewardedAdEnded(show.adId);
+    }
+    ResetInterstitialTime();
+    scheduleInterstitialLoad();
+    if (!AdConstants::isShowingMediationIntersititialReward) return;
+    AdConstants::isShowingMediationIntersititialReward = false;
+    CancelReward();  // a substitute that hung was not watched to its end
+}
+
+void AdController::checkGrace() {
+    if (!grace_ || now() < grace_->until) return;
+    grace_.reset();
+    say("-------- No late reward came --------");
+    DecideForReward();
 }
 
 // ---------------------------------------------------------------- banner

@@ -4,11 +4,21 @@
 // network's kinds to that network's controller when there is one, decides whether an ad may show
 // at all, runs the rewarded road with its fall-backs and announces how each rewarded request
 // ended through its static events. It lives on the managers' scene and survives scene loads.
+//
+// Each rewarded request carries a ticket, and each of its three answers names it, so an answer
+// that comes late for an earlier ad can never settle the request of now. The controller watches
+// every full-screen show: one that has not answered within showAnswerTimeoutSeconds (unscaled,
+// paused time included) ends as a close would, and a reward reported up to
+// lateRewardGraceSeconds after its ad closed still pays. Answers for an ad that has ended are
+// logged and change nothing.
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Event.hpp"
@@ -72,29 +82,35 @@ public:
     static void TryDestroyBannerAd(BannerAdTypes type);
     static void TryPromptRateMenu(bool ratePopUp);
 
+    // ---------------------------------------------------------------- rewarded requests
+    // Names one rewarded request; never 0.
+    using RewardTicket = std::uint64_t;
+    static RewardTicket NewRewardTicket();
+
     // ---------------------------------------------------------------- static events
-    using rewardedVideoWatched = std::function<void()>;
-    using cancelRewardedAd = std::function<void()>;
-    using NoRewardedAd = std::function<void()>;
+    using rewardedVideoWatched = std::function<void(RewardTicket)>;
+    using cancelRewardedAd = std::function<void(RewardTicket)>;
+    using NoRewardedAd = std::function<void(RewardTicket)>;
     using SoundDelegate = std::function<void(bool)>;
     using RemoteConfigFetched = std::function<void(const sdk::RemoteValues&)>;
     using reviewDialog = std::function<void()>;
     using nativeBannerShow = std::function<void()>;
     using nativeBannerLoadingFailed = std::function<void()>;
 
-    // A rewarded ad (or its substitute) paid out.
-    static inline engine::Event<> gaveRewardMethod{"AdController.gaveRewardMethod"};
-    // A rewarded ad closed without paying out.
-    static inline engine::Event<> cancelRewardedAdMethod{"AdController.cancelRewardedAdMethod"};
+    // A rewarded ad (or its substitute) paid out; the ticket is its request's.
+    static inline engine::Event<RewardTicket> gaveRewardMethod{"AdController.gaveRewardMethod"};
+    // A rewarded ad closed without paying out (once its grace time for a late reward is over).
+    static inline engine::Event<RewardTicket> cancelRewardedAdMethod{"AdController.cancelRewardedAdMethod"};
     // A rewarded request found no ad on any road.
-    static inline engine::Event<> noRewardedVideoMethod{"AdController.noRewardedVideoMethod"};
+    static inline engine::Event<RewardTicket> noRewardedVideoMethod{"AdController.noRewardedVideoMethod"};
     // False before a full-screen ad, true after.
     static inline engine::Event<bool> updateGameSoundMethod{"AdController.updateGameSoundMethod"};
     static inline engine::Event<const sdk::RemoteValues&> onRemoteConfigSuccess{"AdController.onRemoteConfigSuccess"};
-    // Subscribed to by other screens; the controller itself never raises these.
-    static inline engine::Event<> reviewDialogMethod{"AdController.reviewDialogMethod"};
+    // The mediation network has a rewarded ad ready, or a rewarded load failed (it retries).
     static inline engine::Event<> rewardedAdLoadMethod{"AdController.rewardedAdLoadMethod"};
     static inline engine::Event<> rewardedAdLoadFailedMethod{"AdController.rewardedAdLoadFailedMethod"};
+    // Subscribed to by other screens; the controller itself never raises these.
+    static inline engine::Event<> reviewDialogMethod{"AdController.reviewDialogMethod"};
     static inline engine::Event<> nativeBannerShowMethod{"AdController.nativeBannerShowMethod"};
     static inline engine::Event<> nativeBannerLoadingFailedMethod{"AdController.nativeBannerLoadingFailedMethod"};
     static inline engine::Event<> bannerLoadingSuccessfulMethod{"AdController.bannerLoadingSuccessfulMethod"};
@@ -115,6 +131,10 @@ public:
     bool CallMediationIntersititialAndAdNetworkIntersititial = false;
     bool CallAdNetworkReward = false;
     bool dontDestroyOnLoad = true;
+    // A full-screen show that has not answered by then (unscaled seconds from the show) ends as closed.
+    double showAnswerTimeoutSeconds = 60;
+    // A reward reported this long (unscaled) after its rewarded ad closed still pays.
+    double lateRewardGraceSeconds = 2;
 
     // ---------------------------------------------------------------- run state (never stored)
     bool isSdkInitialized = false;
@@ -140,6 +160,13 @@ public:
 
     // ---------------------------------------------------------------- requests
     void ShowAd(AdType type);
+    // A rewarded ad for that request; ShowAd with a rewarded kind asks under a ticket of its own.
+    // While another rewarded request waits for its answer, this one is answered "no video" at once.
+    void ShowRewarded(RewardTicket ticket, AdType type = AdType::REWARDED);
+    // A full-screen ad we showed has not answered yet.
+    bool isFullScreenAdShowing() const { return !watched_.empty(); }
+    // The rewarded request that waits for its answer; 0 when none.
+    RewardTicket waitingRewardTicket() const { return rewardRequest_; }
     void LoadAd(AdType type);
     void ShowBannerAd(BannerAdTypes type);
     void HideBannerAd(BannerAdTypes type);
@@ -172,10 +199,24 @@ public:
     // ---------------------------------------------------------------- lifecycle
     void onWake() override;
     void onFirstFrame() override;
+    void onFrame() override;
     void onDestroyed() override;
     void onApplicationPause(bool paused) override;
 
 private:
+    enum class ShowKind { Rewarded, Interstitial };
+    // A full-screen show the controller waits on.
+    struct WatchedShow {
+        ShowKind kind;
+        sdk::AdId adId;
+        double since;            // unscaled
+        double timeScaleBefore;  // what a close puts back if the network never does
+    };
+    // A rewarded ad that closed before its reward: the reward may still come until `until`.
+    struct Grace {
+        sdk::AdId adId;
+        double until;
+    };
     // The published second network's controller, or empty.
     static engine::Handle<AdNetworkRoutes> adNetwork();
     static double now();
@@ -206,16 +247,35 @@ private:
     template <class Fn>
     auto weakly(Fn fn);
 
-    // Handlers of the mediation network.
+    // Handlers of the mediation network; each names the ad it is about.
     void onInterstitialLoaded();
     void onInterstitialLoadFailed(const sdk::AdFailure& failure);
-    void onInterstitialShowFailed(const sdk::AdFailure& failure);
-    void onInterstitialClosed();
-    void onRewardedClosed();
-    void onRewardedShowFailed(const sdk::AdFailure& failure);
-    void onRewardedReward();
+    void onInterstitialShowFailed(sdk::AdId ad, const sdk::AdFailure& failure);
+    void onInterstitialClosed(sdk::AdId ad);
+    void onRewardedClosed(sdk::AdId ad);
+    void onRewardedShowFailed(sdk::AdId ad, const sdk::AdFailure& failure);
+    void onRewardedReward(sdk::AdId ad);
     void onBannerLoaded();
     void onBannerLoadFailed(const sdk::AdFailure& failure);
+
+    // The rewarded request answered now, taken off before its event runs: a reward that asks for
+    // another ad opens a new request.
+    RewardTicket answerRewardRequest(const char* outcome);
+    void watch(ShowKind kind, sdk::AdId ad, double timeScaleBefore);
+    // Stops watching that ad; false when it was not watched (a late or repeated answer).
+    bool stopWatching(sdk::AdId ad);
+    void lateAnswer(const char* what, sdk::AdId ad) const;
+    // The ending of a mediation rewarded ad: paid, or a short wait for a late reward, or cancelled.
+    void rewardedAdEnded(sdk::AdId ad);
+    void checkWatchdog();
+    void endUnanswered(const WatchedShow& show);
+    void checkGrace();
+
+    static inline RewardTicket lastTicket_ = 0;
+    RewardTicket rewardRequest_ = 0;
+    double rewardRequestSince_ = 0;  // unscaled
+    std::vector<WatchedShow> watched_;
+    std::optional<Grace> grace_;
 };
 
 } // namespace game

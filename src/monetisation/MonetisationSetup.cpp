@@ -9,6 +9,7 @@
 #include "monetisation/AnalyticsManager.hpp"
 #include "monetisation/LiveOpsAnalyticsManager.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
+#include "monetisation/PurchaseGrants.hpp"
 #include "monetisation/Purchaser.hpp"
 #include "monetisation/SocialAnalyticsManager.hpp"
 #include "monetisation/TavoAnalysisManager.hpp"
@@ -55,17 +56,25 @@ void configure(AdController& controller, const engine::Settings& settings) {
         else engine::Log::error("placeMonetisationManagers: ads.controller.bannerPosition must be top or bottom, not '" +
                                 position + "'");
     });
+    engine::guarded("placeMonetisationManagers", [&] {
+        // No ad runs past an hour; a grace past a minute would pay rewards for ads long gone.
+        controller.showAnswerTimeoutSeconds =
+            settings.numberOr("ads.controller.showAnswerTimeoutSeconds", controller.showAnswerTimeoutSeconds, {1.0, 3600.0});
+        controller.lateRewardGraceSeconds =
+            settings.numberOr("ads.controller.lateRewardGraceSeconds", controller.lateRewardGraceSeconds, {0.0, 60.0});
+    });
 }
 
 // Components wake when their object is active; the object stays inactive until they are set up,
 // so they wake with the scene's values as they would in an authored scene.
 template <class T, class Setup>
-void place(engine::Engine& eng, const char* name, Setup setup) {
+engine::Handle<T> place(engine::Engine& eng, const char* name, Setup setup) {
     auto holder = eng.createObject(name);
     holder->setActive(false);
     auto component = holder->add<T>();
     setup(*component, *holder);
     holder->setActive(true);
+    return component;
 }
 
 // The product lists of the settings; a missing list keeps the purchaser's own default.
@@ -81,6 +90,9 @@ void configure(Purchaser& purchaser, const engine::Settings& settings) {
     };
     list("purchases.consumable", purchaser.AndroidInAppIds_Consumable);
     list("purchases.nonConsumable", purchaser.AndroidInAppIds_NonConsumable);
+    engine::guarded("placeMonetisationManagers", [&] {
+        purchaser.failFirstGrant = settings.flagOr("purchases.testFaults.failFirstGrant", false);
+    });
 }
 
 } // namespace
@@ -101,7 +113,9 @@ void placeMonetisationManagers(engine::Engine& eng) {
     // The hub must hear every rewarded ad that completes, in whatever scene the player is.
     place<PluginCallBacksManager>(eng, "PluginCallBacksManager",
                                   [&](PluginCallBacksManager&, engine::Object& holder) { eng.keepAcrossScenes(holder.handle()); });
-    place<Purchaser>(eng, "Purchaser", [&](Purchaser& p, engine::Object&) { configure(p, settings); });
+    // The grants go by store id, which the purchaser knows once it has woken with its lists.
+    const auto purchaser = place<Purchaser>(eng, "Purchaser", [&](Purchaser& p, engine::Object&) { configure(p, settings); });
+    PurchaseGrants::registerWith(*purchaser);
 }
 
 } // namespace game

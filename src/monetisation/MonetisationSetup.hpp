@@ -8,7 +8,7 @@ namespace game {
 
 // The ad controller, the analytics fronts, the live-ops manager, the reward hub and the purchaser,
 // configured from the settings ("ads.controller", "analytics.liveOps", "purchases") and placed in
-// the active scene; each keeps itself across scene loads.
+// the active scene; each keeps itself across scene loads. The purchaser gets the product grants.
 void placeMonetisationManagers(engine::Engine& engine);
 
 } // namespace game

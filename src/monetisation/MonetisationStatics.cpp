@@ -27,8 +27,9 @@ const StartValues kStart{
     RewardLoadingMenuListiner::share,
     // run flags and what is pending
     AdConstants::currentState, AdConstants::isShowingMediationIntersititialReward, AdConstants::sawRewarded,
-    AdConstants::resumeFromAds, AppOpenAdManager::ConfigOpenApp, AppOpenAdManager::ConfigResumeApp,
-    PluginCallBacksManager::reward, AnalyticsManager::sentFirstFlowKeys, AnalyticsManager::lastFirstFlowAttempt,
+    AdConstants::resumeFromAds, AdConstants::IsAdWasShowing, AppOpenAdManager::ConfigOpenApp,
+    AppOpenAdManager::ConfigResumeApp, PluginCallBacksManager::reward, PluginCallBacksManager::rewardTicket,
+    AnalyticsManager::sentFirstFlowKeys, AnalyticsManager::lastFirstFlowAttempt,
 };
 
 void clearEvents() {

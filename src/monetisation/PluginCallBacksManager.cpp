@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "menus/HeaderMenuListener.hpp"
+#include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsEvents.hpp"
 #include "monetisation/AnalyticsManager.hpp"
@@ -20,6 +21,8 @@
 namespace game {
 
 namespace {
+
+using RewardTicket = PluginCallBacksManager::RewardTicket;
 
 constexpr const char* kRateDialogPath = "PotraitNativeAndroidRateDialogMenu";
 constexpr int kLastLevel = 75;
@@ -86,33 +89,77 @@ void showNoVideo(const char* who) {
         analytics->rewarded_watch(AnalyticsManager::rewardedstate::NO_VIDEO, -1, -1);
     engine::Log::info("NO video available");
     PopUpDialog::ShowNoVideo(who);
+    // An ad on screen holds the game still; the game runs again when that ad leaves, not before.
+    const auto controller = AdController::instance;
+    if (controller && controller->isFullScreenAdShowing()) {
+        engine::Log::info(std::string(who) + ": an ad is on screen; the time scale stays");
+        return;
+    }
     engine::Engine::current().clock().setTimeScale(1.0);
+}
+
+// Every ad answer names its request; the hub acts on the one it waits for only.
+bool isOurs(RewardTicket ticket, const char* answer) {
+    if (ticket != 0 && ticket == PluginCallBacksManager::rewardTicket) {
+        PluginCallBacksManager::rewardTicket = 0;
+        return true;
+    }
+    engine::Log::info(std::string("PluginCallBacksManager.") + answer + ": the answer of request " +
+                      std::to_string(ticket) + ", not of the one the hub waits for; nothing changes");
+    return false;
 }
 
 } // namespace
 
 // ---------------------------------------------------------------- the pending reward
 
-void PluginCallBacksManager::RequestReward(Reward toGrant) {
+bool PluginCallBacksManager::RequestReward(Reward toGrant) {
+    if (isWaitingForAd()) {
+        engine::Log::info("PluginCallBacksManager.RequestReward: ignored: request " + std::to_string(rewardTicket) +
+                          " still waits for its ad");
+        return false;
+    }
     reward = std::move(toGrant);
+    return RequestStoredReward();
+}
+
+bool PluginCallBacksManager::RequestStoredReward() {
+    if (isWaitingForAd()) {
+        engine::Log::info("PluginCallBacksManager.RequestStoredReward: ignored: request " +
+                          std::to_string(rewardTicket) + " still waits for its ad");
+        return false;
+    }
+    if (!reward) {
+        engine::Log::warning("PluginCallBacksManager.RequestStoredReward: no reward is stored; no ad asked for");
+        return false;
+    }
     const auto controller = AdController::instance;
     if (!controller) {
         engine::Log::warning("PluginCallBacksManager.RequestReward: no ad controller; no ad can be shown");
         showNoVideo("PluginCallBacksManager.RequestReward");
-        return;
+        return false;
     }
-    engine::guarded("PluginCallBacksManager.RequestReward", [&] { controller->ShowAd(AdController::AdType::REWARDED); });
+    // The ticket is the hub's before the controller can answer, which it may do before it returns.
+    rewardTicket = AdController::NewRewardTicket();
+    const RewardTicket ticket = rewardTicket;
+    const bool asked = engine::guarded("PluginCallBacksManager.RequestReward", [&] { controller->ShowRewarded(ticket); });
+    if (!asked && rewardTicket == ticket) {
+        rewardTicket = 0;
+        showNoVideo("PluginCallBacksManager.RequestReward");
+    }
+    return asked;
 }
 
 void PluginCallBacksManager::dropPendingReward(std::string_view why) {
-    if (!reward) return;
+    if (!reward || isWaitingForAd()) return;
     reward = {};
     engine::Log::info("PluginCallBacksManager: pending reward dropped: " + std::string(why));
 }
 
 // ---------------------------------------------------------------- handlers
 
-void PluginCallBacksManager::GaveReward() {
+void PluginCallBacksManager::GaveReward(RewardTicket ticket) {
+    if (!isOurs(ticket, "GaveReward")) return;
     if (!reward) {
         engine::Log::info("PluginCallBacksManager.GaveReward: no reward pending; nothing granted");
         return;
@@ -122,11 +169,16 @@ void PluginCallBacksManager::GaveReward() {
     engine::guarded("PluginCallBacksManager.GaveReward", pending);
 }
 
-void PluginCallBacksManager::NoRewardedVideo() { showNoVideo("PluginCallBacksManager.NoRewardedVideo"); }
+void PluginCallBacksManager::NoRewardedVideo(RewardTicket ticket) {
+    if (isOurs(ticket, "NoRewardedVideo")) showNoVideo("PluginCallBacksManager.NoRewardedVideo");
+}
 
-void PluginCallBacksManager::RewardCancelled() { dropPendingReward("the ad closed without paying out"); }
+void PluginCallBacksManager::RewardCancelled(RewardTicket ticket) {
+    if (isOurs(ticket, "RewardCancelled")) dropPendingReward("the ad closed without paying out");
+}
 
 void PluginCallBacksManager::promptReviewDialog() {
+    AdConstants::IsAdWasShowing = true;
     const engine::Vec2 screen = engine::Device::current().screenSize();
     if (screen.y > screen.x) {
         if (!engine().spawn(kRateDialogPath))
@@ -204,7 +256,10 @@ void PluginCallBacksManager::UnlockModeKO() { unlockModeByAds(kKnockoutByAds); }
 void PluginCallBacksManager::UnlockModeMultiPlayer() { unlockModeByAds(kMultiplayerByAds); }
 void PluginCallBacksManager::UnlockModeArcade() { unlockModeByAds(kArcadeByAds); }
 
-void PluginCallBacksManager::UnlockModeStackBreak() { unlockMiniGame(&GameConstants::SetModeSelectionBreakStack); }
+void PluginCallBacksManager::UnlockModeStackBreak() {
+    unlockMiniGame(&GameConstants::SetModeSelectionBreakStack);
+    GameConstants::isPlayerHurts = false;
+}
 void PluginCallBacksManager::UnlockModeHyper() { unlockMiniGame(&GameConstants::SetModeSelectionHyper); }
 
 void PluginCallBacksManager::UnlockModeRobot() {
@@ -235,31 +290,65 @@ void PluginCallBacksManager::GetFreeLevel() {
 // ---------------------------------------------------------------- component
 
 namespace {
-// The controller's events the hub hears while it is enabled, each with its handler.
-struct HeardEvent {
-    engine::Event<>* event;
-    void (PluginCallBacksManager::*handler)();
+
+struct NamedReward {
+    const char* name;
+    void (*run)();
 };
-const HeardEvent kHeardEvents[] = {
-    {&AdController::gaveRewardMethod, &PluginCallBacksManager::GaveReward},
-    {&AdController::noRewardedVideoMethod, &PluginCallBacksManager::NoRewardedVideo},
-    {&AdController::reviewDialogMethod, &PluginCallBacksManager::promptReviewDialog},
-    {&AdController::bannerLoadingSuccessfulMethod, &PluginCallBacksManager::BannerAdLoadingSuccessful},
-    {&AdController::cancelRewardedAdMethod, &PluginCallBacksManager::RewardCancelled},
+
+// The rewards a request can name, in the order of the hub's list.
+constexpr NamedReward kNamedRewards[] = {
+    {"LevelUnlock", &PluginCallBacksManager::LevelUnlock},
+    {"DailyRewardAD", &PluginCallBacksManager::DailyRewardAD},
+    {"FreeSpin", &PluginCallBacksManager::FreeSpin},
+    {"WatchAdToGetCoins1", &PluginCallBacksManager::WatchAdToGetCoins1},
+    {"DoubleAdInfinite", &PluginCallBacksManager::DoubleAdInfinite},
+    {"PlayerUnlock", &PluginCallBacksManager::PlayerUnlock},
+    {"UnlockModeKO", &PluginCallBacksManager::UnlockModeKO},
+    {"UnlockModeMultiPlayer", &PluginCallBacksManager::UnlockModeMultiPlayer},
+    {"UnlockModeArcade", &PluginCallBacksManager::UnlockModeArcade},
+    {"UnlockModeStackBreak", &PluginCallBacksManager::UnlockModeStackBreak},
+    {"UnlockModeHyper", &PluginCallBacksManager::UnlockModeHyper},
+    {"UnlockModeRobot", &PluginCallBacksManager::UnlockModeRobot},
+    {"GetFreeCoins", &PluginCallBacksManager::GetFreeCoins},
+    {"GetFreeLevel", &PluginCallBacksManager::GetFreeLevel},
 };
+
 } // namespace
 
+PluginCallBacksManager::Reward PluginCallBacksManager::rewardNamed(std::string_view name) {
+    for (const NamedReward& r : kNamedRewards)
+        if (name == r.name) return r.run;
+    return {};
+}
+
+std::string PluginCallBacksManager::rewardNames() {
+    std::string out;
+    for (const NamedReward& r : kNamedRewards) {
+        if (!out.empty()) out += '|';
+        out += r.name;
+    }
+    return out;
+}
+
+// The controller's answers, then the two events the controller never raises, in the hub's order.
 void PluginCallBacksManager::onEnabled() {
-    for (const HeardEvent& e : kHeardEvents) e.event->subscribe(*this, e.handler);
+    AdController::gaveRewardMethod.subscribe(*this, &PluginCallBacksManager::GaveReward);
+    AdController::noRewardedVideoMethod.subscribe(*this, &PluginCallBacksManager::NoRewardedVideo);
+    AdController::reviewDialogMethod.subscribe(*this, &PluginCallBacksManager::promptReviewDialog);
+    AdController::bannerLoadingSuccessfulMethod.subscribe(*this, &PluginCallBacksManager::BannerAdLoadingSuccessful);
+    AdController::cancelRewardedAdMethod.subscribe(*this, &PluginCallBacksManager::RewardCancelled);
 }
 
 void PluginCallBacksManager::onDisabled() {
-    for (const HeardEvent& e : kHeardEvents) e.event->unsubscribe(*this);
+    AdController::gaveRewardMethod.unsubscribe(*this);
+    AdController::noRewardedVideoMethod.unsubscribe(*this);
+    AdController::reviewDialogMethod.unsubscribe(*this);
+    AdController::bannerLoadingSuccessfulMethod.unsubscribe(*this);
+    AdController::cancelRewardedAdMethod.unsubscribe(*this);
 }
 
 void PluginCallBacksManager::declareOperations(engine::Operations<PluginCallBacksManager>& ops) {
-    ops.add("GaveReward", &PluginCallBacksManager::GaveReward);
-    ops.add("NoRewardedVideo", &PluginCallBacksManager::NoRewardedVideo);
     ops.add("LoadScene", &PluginCallBacksManager::LoadScene);
 }
 

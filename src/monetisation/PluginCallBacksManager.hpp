@@ -1,17 +1,22 @@
 #pragma once
-// PluginCallBacksManager: the reward hub. An offering screen stores what it wants granted as the
-// pending reward and asks the ad controller for a rewarded ad; when the ad pays out, the hub runs
-// that reward once. When no ad can be shown it puts up the no-video notice and lets a frozen game
-// run again. All its state is static; it listens to the ad controller while its object is enabled.
+// PluginCallBacksManager: the reward hub. An offering screen hands the hub the reward it wants
+// granted; the hub stores it as the pending reward and asks the ad controller for a rewarded ad
+// under a ticket of its own. When the ad of that ticket pays out, the hub runs the reward once.
+// When no ad can be shown it puts up the no-video notice and lets a frozen game run again. All
+// its state is static; it listens to the ad controller while its object is enabled.
 //
-// The pending reward is used once: it is dropped when it runs, when no ad is available and when
-// the ad closes without paying, so a later ad of another request never pays a stale reward.
+// A reward belongs to its request: an answer that names another ticket (a late close of an earlier
+// ad, a payout of an ad nobody asked through the hub) changes nothing here. From the request until
+// its answer the hub waits, and a second request meanwhile is ignored, so a double tap plays one
+// ad and grants once. The waiting ends before the reward runs, so a reward may ask for another ad.
 //
 // Every reward makes its stored change first and saves it, and only then touches the screen that
 // asked, if that screen is still open: a closed screen never stops a paid reward half-way.
 #include <functional>
+#include <string>
 #include <string_view>
 
+#include "monetisation/AdController.hpp"
 #include "platform/engine/Component.hpp"
 
 namespace game {
@@ -19,21 +24,31 @@ namespace game {
 class PluginCallBacksManager : public engine::ComponentOf<PluginCallBacksManager> {
 public:
     using Reward = std::function<void()>;
+    using RewardTicket = AdController::RewardTicket;
 
     // The pending reward; empty when nothing is pending.
     static inline Reward reward{};
+    // The request that waits for its ad's answer; 0 when none waits.
+    static inline RewardTicket rewardTicket = 0;
 
-    // Stores the reward, then asks for a rewarded ad: the order that cannot leave a reward behind
-    // when the controller answers "no ad" before it returns.
-    static void RequestReward(Reward toGrant);
+    // Stores the reward and asks for a rewarded ad for it. Ignored (logged, false) while another
+    // request waits for its answer.
+    static bool RequestReward(Reward toGrant);
+    // The same for the reward a screen stored before (the reward loading overlay shows the ad).
+    static bool RequestStoredReward();
     static bool hasPendingReward() { return static_cast<bool>(reward); }
-    // Forgets the pending reward, saying why.
+    static bool isWaitingForAd() { return rewardTicket != 0; }
+    // Forgets the pending reward, saying why; never while its request waits for its answer.
     static void dropPendingReward(std::string_view why);
 
+    // The hub's rewards by their names ("GetFreeCoins"); empty for another name.
+    static Reward rewardNamed(std::string_view name);
+    static std::string rewardNames();
+
     // ---------------------------------------------------------------- handlers of the ad controller
-    void GaveReward();
-    void NoRewardedVideo();
-    void RewardCancelled();
+    void GaveReward(RewardTicket ticket);
+    void NoRewardedVideo(RewardTicket ticket);
+    void RewardCancelled(RewardTicket ticket);
     void promptReviewDialog();
     void BannerAdLoadingSuccessful();
 

@@ -1,10 +1,11 @@
 #include "monetisation/Purchaser.hpp"
 
-#include <algorithm>
-#include <iterator>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "monetisation/AnalyticsEvents.hpp"
+#include "monetisation/GrantWrites.hpp"
 #include "monetisation/InAppLoadingMenu.hpp"
 #include "platform/engine/Device.hpp"
 #include "platform/engine/Engine.hpp"
@@ -18,8 +19,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kApplePlatforms[] = {"iOS", "macOS"};
 
 sdk::PurchaseStore* purchaseStore() { return sdk::Sdks::exists() ? &sdk::Sdks::current().store() : nullptr; }
 
@@ -122,10 +121,18 @@ void Purchaser::BuyNonConsumable(NonConsumable position, SuccessOperation OnSucc
     if (!id.empty()) BuyProductID(id, std::move(OnSuccess));
 }
 
+void Purchaser::registerGrant(const std::string& productId, Grant grant, std::function<void()> afterSaved) {
+    grants_[productId] = Registered{std::move(grant), std::move(afterSaved)};
+}
+
+bool Purchaser::hasGrant(const std::string& productId) const { return grants_.count(productId) != 0; }
+
 void Purchaser::BuyProductID(const std::string& productId, SuccessOperation OnSuccess) {
-    if (request_)
-        engine::Log::info("Purchaser.BuyProductID: the waiting request for '" + request_->productId + "' is replaced");
-    request_.reset();
+    if (request_) {
+        engine::Log::info("BuyProductID: refused: the purchase of '" + request_->productId +
+                          "' is still with the store; nothing is charged for '" + productId + "'");
+        return;
+    }
     inAppToBuy = productId;
     if (!IsInitialized()) {
         engine::Log::info("BuyProductID FAIL. Not initialized.");
@@ -148,7 +155,7 @@ void Purchaser::RestorePurchases() {
         return;
     }
     const std::string& platform = engine::Device::current().platform();
-    if (std::find(std::begin(kApplePlatforms), std::end(kApplePlatforms), platform) == std::end(kApplePlatforms)) {
+    if (!sdk::restoresOnlyOnRequest(platform)) {
         engine::Log::info("RestorePurchases FAIL. Not supported on this platform. Current = " + platform);
         return;
     }
@@ -182,41 +189,91 @@ void Purchaser::OnInitializeFailed(sdk::InitFailureReason reason, const std::str
 }
 
 sdk::PurchaseAnswer Purchaser::ProcessPurchase(const sdk::Purchase& purchase) {
-    if (!request_ || purchase.productId != request_->productId) {
-        engine::Log::warning("ProcessPurchase: FAIL. Unrecognized product: '" + purchase.productId +
-                             "'; it stays unconfirmed with the store");
+    // A restored purchase answers no request: the request is for a new one.
+    const bool forRequest = request_ && !purchase.restored && purchase.productId == request_->productId;
+    std::optional<Request> request;
+    if (forRequest) {
+        request = std::move(*request_);
+        request_.reset();
+        closeLoadingMenu();
+    }
+    if (settle(purchase) == Settled::Kept) {
+        if (request)
+            engine::Log::warning("Purchaser.ProcessPurchase: the purchase of '" + purchase.productId +
+                                 "' waits for its next delivery; the screen's steps are dropped");
         return sdk::PurchaseAnswer::Pending;
     }
-    const Request request = std::move(*request_);
-    request_.reset();
-    closeLoadingMenu();
-    if (!grant(request, purchase)) return sdk::PurchaseAnswer::Pending;
-    report(purchase);
+    if (request && request->onSuccess)
+        engine::guarded("Purchaser.ProcessPurchase: success operation of '" + purchase.productId + "'", request->onSuccess);
     return sdk::PurchaseAnswer::Complete;
 }
 
-bool Purchaser::grant(const Request& request, const sdk::Purchase& purchase) {
-    if (request.onSuccess) {
-        const bool granted =
-            engine::guarded("Purchaser.ProcessPurchase: success operation of '" + purchase.productId + "'", request.onSuccess);
-        if (!granted) {
-            engine::Log::error("Purchaser.ProcessPurchase: the grant of '" + purchase.productId +
-                               "' failed; the purchase stays unconfirmed, so the store delivers it again");
-            return false;
-        }
-        AnalyticsEvents::send(AnalyticsEvents::Inapp_purchase_success);
-    } else {
-        engine::Log::warning("Purchaser.ProcessPurchase: the request for '" + purchase.productId +
-                             "' came without a success operation; nothing granted");
+Purchaser::Settled Purchaser::settle(const sdk::Purchase& purchase) {
+    if (isGranted(purchase.transactionId)) {
+        engine::Log::info("Purchaser.ProcessPurchase: the transaction of '" + purchase.productId +
+                          "' was granted before; confirmed without a second grant");
+        return saved(purchase.productId) ? Settled::GrantedBefore : Settled::Kept;
     }
-    engine::KeyValueStore& saved = engine().store();
-    saved.flush();
-    if (saved.pendingWrites() != 0) {
+    const auto registered = grants_.find(purchase.productId);
+    if (registered == grants_.end()) {
+        engine::Log::error("ProcessPurchase: FAIL. Unrecognized product: '" + purchase.productId +
+                           "'; nothing grants it, so it stays unconfirmed with the store");
+        return Settled::Kept;
+    }
+    if (!runGrant(registered->second, purchase)) return Settled::Kept;
+    if (!saved(purchase.productId)) return Settled::Kept;
+    if (registered->second.afterSaved)
+        engine::guarded("Purchaser: after the grant of '" + purchase.productId + "'", registered->second.afterSaved);
+    AnalyticsEvents::send(AnalyticsEvents::Inapp_purchase_success);
+    report(purchase);
+    return Settled::Granted;
+}
+
+bool Purchaser::runGrant(const Registered& registered, const sdk::Purchase& purchase) {
+    engine::KeyValueStore& store = engine().store();
+    GrantWrites writes(store);
+    const bool granted = engine::guarded("Purchaser.ProcessPurchase: grant of '" + purchase.productId + "'", [&] {
+        if (failFirstGrant && !store.has(kGrantFaultKey)) {
+            store.setInt(kGrantFaultKey, 1);
+            throw std::runtime_error("test fault: the first grant on this save fails");
+        }
+        registered.grant(writes);
+    });
+    if (!granted) {
+        writes.undo();
         engine::Log::error("Purchaser.ProcessPurchase: the grant of '" + purchase.productId +
-                           "' could not be saved; the purchase stays unconfirmed");
+                           "' failed and was undone; the purchase stays unconfirmed, so the store delivers it again");
         return false;
     }
+    recordGranted(purchase.transactionId);
     return true;
+}
+
+bool Purchaser::isGranted(const std::string& transactionId) const {
+    const std::string granted = engine::Engine::current().store().getString(kGrantedTransactionsKey);
+    std::string_view rest = granted;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        if (rest.substr(0, comma) == transactionId) return true;
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+void Purchaser::recordGranted(const std::string& transactionId) {
+    engine::KeyValueStore& store = engine().store();
+    const std::string granted = store.getString(kGrantedTransactionsKey);
+    store.setString(kGrantedTransactionsKey, granted.empty() ? transactionId : granted + "," + transactionId);
+}
+
+bool Purchaser::saved(const std::string& what) {
+    engine::KeyValueStore& store = engine().store();
+    store.flush();
+    if (store.pendingWrites() == 0) return true;
+    engine::Log::error("Purchaser.ProcessPurchase: the grant of '" + what +
+                       "' could not be saved; the purchase stays unconfirmed");
+    return false;
 }
 
 void Purchaser::report(const sdk::Purchase& purchase) const {

@@ -1,15 +1,19 @@
 #pragma once
 // Purchaser: the one manager of in-app purchases. It registers the game's products with the store,
-// answers display prices, starts purchases with the "InAppLoadingMenu" overlay on screen, matches
-// each purchase the store delivers against the request it was asked for, runs that request's
-// success operation (the calling screen's grant), reports the purchase to analytics and
-// attribution, and restores owned products where the platform allows it.
+// answers display prices, starts purchases with the "InAppLoadingMenu" overlay on screen, grants
+// every purchase the store delivers, reports it to analytics and attribution, then runs the
+// success operation of the request it belongs to (the calling screen's own steps), and restores
+// owned products where the platform allows it.
 //
-// A purchase is confirmed to the store only once its grant is on disk: the success operation
-// returns, the purchaser flushes the store, and only then tells the store the purchase is done.
-// A purchase that matches no request, or whose success operation throws, stays unconfirmed, so
-// the store keeps it and delivers it again; a kill at any point never loses a paid purchase.
+// What a product grants is the grant registered for it at start-up (PurchaseGrants), whoever asked
+// for it and whenever it arrives: bought now, delivered again at start-up, restored, or late. Each
+// transaction is granted once: the grant's writes and the record of its transaction id go into
+// one flush of the store, and only once that flush has landed is the purchase confirmed to the
+// purchase store. A delivery whose transaction is on record is confirmed without a second grant; a
+// grant that fails, or a flush that fails, leaves the purchase unconfirmed, so the store delivers
+// it again. A kill at any point never loses a paid purchase and never pays one twice.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +24,19 @@
 
 namespace game {
 
+class GrantWrites;
+
 class Purchaser : public engine::ComponentOf<Purchaser> {
 public:
     using SuccessOperation = std::function<void()>;
+    using Grant = std::function<void(GrantWrites&)>;
 
-    // Positions in the active product lists, with what the calling screen grants for them.
+    // The transaction ids granted so far, joined by ",".
+    static constexpr const char* kGrantedTransactionsKey = "GrantedTransactionIds";
+    // Written once the test fault below has fired, so it fires once per save.
+    static constexpr const char* kGrantFaultKey = "TestFaultFirstGrantFailed";
+
+    // Positions in the active product lists; PurchaseGrants says what each grants.
     enum class Consumable { Coins500 = 0, Coins1000 = 1, Coins1200 = 2, Coins1800 = 3, Coins2000 = 4, Coins10000 = 5 };
     enum class NonConsumable { RemoveAds = 0, AllFighters = 1, AllBelts = 2, Premium = 3, AllLevels = 4, AllModes = 5, Gloves = 6 };
     static constexpr std::size_t kConsumablesInUse = 6;
@@ -40,11 +52,19 @@ public:
     // The active lists, copied from the configured ones when the purchaser wakes.
     std::vector<std::string> InAppIds_Consumable;
     std::vector<std::string> InAppIds_NonConsumable;
-    // The product of the latest request.
+    // The product of the latest request that reached the store.
     std::string inAppToBuy;
+    // A test fault, off in the shipped settings: the first grant on a save throws.
+    bool failFirstGrant = false;
 
-    // Starts a purchase; OnSuccess runs for this request only, once the store delivers it. A
-    // request without one grants nothing. A new request replaces one still waiting for the store.
+    // What the product grants at each of its deliveries; afterSaved runs once the grant is saved.
+    void registerGrant(const std::string& productId, Grant grant, std::function<void()> afterSaved = {});
+    bool hasGrant(const std::string& productId) const;
+    bool isGranted(const std::string& transactionId) const;
+
+    // Starts a purchase. The product's registered grant pays for it when the store delivers it;
+    // OnSuccess (the screen's own steps) then runs for this request only. Refused (logged) while
+    // another purchase is with the store, so a second tap never charges twice.
     void BuyProductID(const std::string& productId, SuccessOperation OnSuccess);
     void BuyConsumable(Consumable position, SuccessOperation OnSuccess);
     void BuyNonConsumable(NonConsumable position, SuccessOperation OnSuccess);
@@ -77,16 +97,27 @@ private:
         std::string productId;
         SuccessOperation onSuccess;
     };
+    struct Registered {
+        Grant grant;
+        std::function<void()> afterSaved;
+    };
+    enum class Settled { Granted, GrantedBefore, Kept };
 
     void InitializePurchasing();
-    // Runs the request's grant and saves it; false when there is nothing safe to confirm.
-    bool grant(const Request& request, const sdk::Purchase& purchase);
+    // Grants the purchase unless its transaction is on record, and saves; Kept: not safe to confirm.
+    Settled settle(const sdk::Purchase& purchase);
+    // The grant's writes and the transaction's record, or nothing at all when the grant fails.
+    bool runGrant(const Registered& registered, const sdk::Purchase& purchase);
+    void recordGranted(const std::string& transactionId);
+    // Flushes the store; true once nothing is left unsaved.
+    bool saved(const std::string& what);
     void report(const sdk::Purchase& purchase) const;
     std::string price(const std::string& id, int factor) const;
     void showLoadingMenu();
     void closeLoadingMenu();
 
     std::optional<Request> request_;
+    std::map<std::string, Registered> grants_;
     engine::Handle<engine::Object> loadingMenu_;
 };
 

@@ -10,10 +10,13 @@ namespace game {
 
 void RewardLoadingMenuListiner::onWake() { share = selfAs<RewardLoadingMenuListiner>(); }
 
+// The controller says when an ad becomes ready; one that is ready already is asked for here.
 void RewardLoadingMenuListiner::onEnabled() {
     AdController::rewardedAdLoadMethod.subscribe(*this, &RewardLoadingMenuListiner::onReweardedAdLoaded);
     AdController::rewardedAdLoadFailedMethod.subscribe(*this, &RewardLoadingMenuListiner::failedToLoad);
     wait_ = startRoutine("_destroyMe");
+    const auto controller = AdController::instance;
+    if (controller && controller->IsRewardedAdAvailable()) onReweardedAdLoaded();
 }
 
 // The wait starts again with the next enabling, as the overlay's handlers do.
@@ -25,7 +28,7 @@ void RewardLoadingMenuListiner::onDisabled() {
 
 void RewardLoadingMenuListiner::onReweardedAdLoaded() {
     if (isCalled) return;
-    AdController::TryShowAd(AdController::AdType::REWARDED);
+    PluginCallBacksManager::RequestStoredReward();
     destroyMe();
     isCalled = true;
 }

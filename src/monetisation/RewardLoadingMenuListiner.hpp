@@ -1,7 +1,8 @@
 #pragma once
 // RewardLoadingMenuListiner: the overlay that waits, up to 10 s of real time, for a rewarded ad to
 // become ready and shows it, paying the reward pending in the hub; otherwise it tells the player
-// that no video is available. Only the first of its three outcomes acts.
+// that no video is available. Only the first of its three outcomes acts. An ad that is ready when
+// the overlay is enabled is shown at once.
 #include "platform/engine/Component.hpp"
 #include "platform/engine/HeldRoutine.hpp"
 #include "platform/engine/Routine.hpp"

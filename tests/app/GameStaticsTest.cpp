@@ -93,19 +93,19 @@ TEST(GameStatics, AGameLeavesAndFindsEveryStaticAsANewProcessHasIt) {
         ASSERT_TRUE(kept.header && kept.music && kept.controller && kept.analytics && kept.bridge)
             << "the menu scene publishes its managers and screens";
         changeAll();
-        earlier = AdController::gaveRewardMethod.subscribe([&] { ++heard; });
+        earlier = AdController::gaveRewardMethod.subscribe([&](AdController::RewardTicket) { ++heard; });
     }
     expectAllFresh();
-    AdController::gaveRewardMethod.raise();
+    AdController::gaveRewardMethod.raise(1);
     EXPECT_EQ(heard, 0) << "the ended game's subscribers are gone";
 
     // Whatever a process left behind, the next game starts without it.
     changeAll();
     kept.publishAgain();
-    const auto leftOver = AdController::gaveRewardMethod.subscribe([&] { ++heard; });
+    const auto leftOver = AdController::gaveRewardMethod.subscribe([&](AdController::RewardTicket) { ++heard; });
     testing_support::TestGame next;
     expectAllFresh();
-    AdController::gaveRewardMethod.raise();
+    AdController::gaveRewardMethod.raise(1);
     EXPECT_EQ(heard, 0);
 }
 

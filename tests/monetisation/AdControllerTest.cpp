@@ -506,4 +506,120 @@ TEST(AdLoadingScreen, AsksForAnInterstitialAfterThreeRealSecondsAndCloses) {
     }
 }
 
+// ---------------------------------------------------------------- shows that never answer
+
+struct WatchdogCase {
+    const char* name;
+    std::function<void(AdController&)> configure;
+    sdk::AdKind hangs;
+    AdType request;
+    Outcomes outcome;  // of the hung show
+    Outcomes next;     // of the next request, with the networks answering again
+};
+
+class AdWatchdog : public ::testing::TestWithParam<WatchdogCase> {};
+
+TEST_P(AdWatchdog, AShowThatNeverAnswersEndsAsClosedAndTheNextOnePlays) {
+    const WatchdogCase& c = GetParam();
+    World w;
+    if (c.hangs == sdk::AdKind::Interstitial) w.sdks().setAdOutcome(sdk::AdKind::Rewarded, sdk::AdOutcome::NoFill);
+    auto controller = w.startController([&](AdController& ad) {
+        if (c.configure) c.configure(ad);
+    });
+    w.eng().advance(11.0);
+    w.sdks().setAdOutcome(c.hangs, sdk::AdOutcome::Silent);
+    engine::LogCapture log;
+
+    controller->ShowAd(c.request);
+    w.sdks().setAdOutcome(sdk::AdOutcome::Fill);  // the ads loaded from now on answer
+    w.eng().advance(1.0);
+    EXPECT_EQ(w.eng().clock().timeScale(), 0.0) << "the hung ad holds the game still";
+    EXPECT_TRUE(controller->isFullScreenAdShowing());
+    w.eng().advance(58.5);
+    EXPECT_FALSE(log.contains("has not answered")) << "not before its time";
+    w.eng().advance(1.0);
+    EXPECT_TRUE(log.contains("has not answered in 60 s; it ends as closed"));
+    EXPECT_EQ(w.eng().clock().timeScale(), 1.0);
+    EXPECT_FALSE(controller->isFullScreenAdShowing());
+    w.eng().advance(3.0);  // past the grace for a late reward
+    EXPECT_EQ(w.outcomes, c.outcome);
+    EXPECT_FALSE(AdConstants::isShowingMediationIntersititialReward);
+
+    w.outcomes = {};
+    w.eng().advance(11.0);
+    controller->ShowAd(c.request);
+    w.eng().advance(5.0);
+    EXPECT_EQ(w.outcomes, c.next);
+    EXPECT_EQ(w.fullScreenShows, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ad, AdWatchdog,
+    ::testing::Values(WatchdogCase{"RewardedAd", {}, sdk::AdKind::Rewarded, AdType::REWARDED, {0, 1, 0}, {1, 0, 0}},
+                      WatchdogCase{"SubstituteInterstitial", mediationSubstitute, sdk::AdKind::Interstitial,
+                                   AdType::REWARDED, {0, 1, 0}, {1, 0, 0}},
+                      WatchdogCase{"PlainInterstitial", {}, sdk::AdKind::Interstitial, AdType::INTERSTITIAL, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- answers that come late or twice
+
+struct LateCase {
+    const char* name;
+    std::vector<sdk::AdQuirk> quirks;
+    double grace;
+    Outcomes outcome;
+};
+
+class AdLateAnswers : public ::testing::TestWithParam<LateCase> {};
+
+TEST_P(AdLateAnswers, EachRequestEndsOnceHoweverItsAnswersArrive) {
+    const LateCase& c = GetParam();
+    World w;
+    auto controller = w.startController([&](AdController& ad) { ad.lateRewardGraceSeconds = c.grace; });
+    for (const sdk::AdQuirk q : c.quirks) w.sdks().setAdQuirk(q, true);
+    controller->ShowRewarded(7);
+    w.eng().advance(100.0);  // past the watchdog and every late answer
+    EXPECT_EQ(w.outcomes, c.outcome);
+    EXPECT_EQ(w.answered, std::vector<AdController::RewardTicket>{7});
+    EXPECT_EQ(controller->waitingRewardTicket(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ad, AdLateAnswers,
+    ::testing::Values(LateCase{"RewardAfterTheClosePaysWithinTheGrace", {sdk::AdQuirk::RewardAfterClose}, 2.0, {1, 0, 0}},
+                      LateCase{"RewardAfterTheCloseWithoutGraceCancels", {sdk::AdQuirk::RewardAfterClose}, 0.0, {0, 1, 0}},
+                      LateCase{"EveryAnswerTwicePaysOnce", {sdk::AdQuirk::DuplicateCallbacks}, 2.0, {1, 0, 0}},
+                      LateCase{"TwiceAndAfterTheClosePaysOnce",
+                               {sdk::AdQuirk::RewardAfterClose, sdk::AdQuirk::DuplicateCallbacks}, 2.0, {1, 0, 0}},
+                      LateCase{"AnswersAfterTheWatchdogChangeNothing", {sdk::AdQuirk::LateCallbacks}, 2.0, {0, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdRewardedRequests, ARequestWhileAnotherWaitsIsAnsweredAtOnceUnderItsOwnTicket) {
+    World w;
+    auto controller = w.startController();
+    controller->ShowRewarded(11);
+    controller->ShowRewarded(12);
+    EXPECT_EQ(w.answered, std::vector<AdController::RewardTicket>{12}) << "before it returns";
+    w.eng().advance(5.0);
+    EXPECT_EQ(w.answered, (std::vector<AdController::RewardTicket>{12, 11}));
+    EXPECT_EQ(w.outcomes, (Outcomes{1, 0, 1}));
+    EXPECT_EQ(w.fullScreenShows, 1);
+}
+
+TEST(AdRewardedRequests, TheControllerSaysWhenARewardedAdIsReadyAndWhenALoadFails) {
+    World w;
+    int ready = 0, failed = 0;
+    const auto heardReady = AdController::rewardedAdLoadMethod.subscribe([&] { ++ready; });
+    const auto heardFailure = AdController::rewardedAdLoadFailedMethod.subscribe([&] { ++failed; });
+    auto controller = w.startController();
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(failed, 0);
+
+    w.sdks().setAdOutcome(sdk::AdOutcome::NoFill);
+    controller->ShowAd(AdType::REWARDED);  // the network loads the next one at once, and finds none
+    w.eng().advance(1.0);
+    EXPECT_EQ(ready, 1);
+    EXPECT_GE(failed, 1);
+}
+
 } // namespace

@@ -75,9 +75,19 @@ public:
                 if (covered) ++fullScreenShows;
             });
         }
-        heard_.push_back(game::AdController::gaveRewardMethod.subscribe([this] { ++outcomes.gave; }));
-        heard_.push_back(game::AdController::cancelRewardedAdMethod.subscribe([this] { ++outcomes.cancelled; }));
-        heard_.push_back(game::AdController::noRewardedVideoMethod.subscribe([this] { ++outcomes.noVideo; }));
+        using Ticket = game::AdController::RewardTicket;
+        heard_.push_back(game::AdController::gaveRewardMethod.subscribe([this](Ticket t) {
+            ++outcomes.gave;
+            answered.push_back(t);
+        }));
+        heard_.push_back(game::AdController::cancelRewardedAdMethod.subscribe([this](Ticket t) {
+            ++outcomes.cancelled;
+            answered.push_back(t);
+        }));
+        heard_.push_back(game::AdController::noRewardedVideoMethod.subscribe([this](Ticket t) {
+            ++outcomes.noVideo;
+            answered.push_back(t);
+        }));
     }
     ~World() {
         sdks_.reset();
@@ -132,6 +142,7 @@ public:
     }
 
     Outcomes outcomes;
+    std::vector<game::AdController::RewardTicket> answered;  // the ticket of each outcome, in order
     int fullScreenShows = 0;
 
 private:

@@ -6,9 +6,12 @@
 
 #include "monetisation/AdController.hpp"
 #include "monetisation/GameOnDisk.hpp"
+#include "monetisation/MonetisationTemplates.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
+#include "monetisation/PopUpDialog.hpp"
 #include "platform/engine/Subscription.hpp"
 #include "state/GameConstants.hpp"
+#include "support/GameStatics.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -23,13 +26,16 @@ constexpr const char* kCoinsLabel = "Canvas/Header/Bar/CoinsLabel";
 // Counts payouts of the controller, so a test knows an ad really paid when nothing was granted.
 struct Payouts {
     int count = 0;
-    engine::Subscription heard = AdController::gaveRewardMethod.subscribe([this] { ++count; });
+    engine::Subscription heard = AdController::gaveRewardMethod.subscribe([this](AdController::RewardTicket) { ++count; });
 };
 
-// Asks for a rewarded ad and lets it play to its end (and the next one load).
-void watchRewardedAd(GameOnDisk& g) {
-    ASSERT_EQ(g.run("call AdController ShowAd 2"), "ok");
-    ASSERT_EQ(g.run("advance 12"), "ok");
+// Lets the ad play to its end (and the next one load).
+void watchToTheEnd(GameOnDisk& g) { ASSERT_EQ(g.run("advance 12"), "ok"); }
+
+// Asks for a rewarded ad as a screen does through the hub, and watches it.
+void watchRewardedAd(GameOnDisk& g, const std::string& reward) {
+    ASSERT_EQ(g.run("reward " + reward), "ok");
+    watchToTheEnd(g);
 }
 
 bool noticeShown(GameOnDisk& g) { return g.run("screens").find("PopUpDialog(Clone)") != std::string::npos; }
@@ -42,15 +48,16 @@ TEST(RewardHub, APaidAdGrantsThePendingRewardOnceSavedAndRefreshesTheHeader) {
         Payouts payouts;
         ASSERT_EQ(GameConstants::getCoins(), 100);
 
-        PluginCallBacksManager::reward = &PluginCallBacksManager::GetFreeCoins;
-        watchRewardedAd(g);
+        watchRewardedAd(g, "GetFreeCoins");
         EXPECT_EQ(payouts.count, 1);
         EXPECT_EQ(GameConstants::getCoins(), 150);
         EXPECT_EQ(g.run(std::string("text ") + kCoinsLabel), "150");
         EXPECT_FALSE(PluginCallBacksManager::hasPendingReward());
 
-        // A later ad that nobody stored a reward for pays out the stale one no more.
-        watchRewardedAd(g);
+        // A later ad asked for past the hub pays out no reward of the hub's.
+        PluginCallBacksManager::reward = &PluginCallBacksManager::GetFreeCoins;
+        ASSERT_EQ(g.run("call AdController ShowAd 2"), "ok");
+        watchToTheEnd(g);
         EXPECT_EQ(payouts.count, 2);
         EXPECT_EQ(GameConstants::getCoins(), 150);
     }  // killed: nothing flushed on the way out
@@ -66,16 +73,18 @@ TEST(RewardHub, ARewardThatAsksForAnotherAdIsPaidOnceByTheNextAd) {
     AdController::instance->CallMediationIntersititial = true;
     int first = 0;
     int second = 0;
-    PluginCallBacksManager::reward = [&] {
+    ASSERT_TRUE(PluginCallBacksManager::RequestReward([&] {
         ++first;
-        PluginCallBacksManager::RequestReward([&] { ++second; });
-    };
-    watchRewardedAd(g);  // the rewarded ad, then the substitute the first reward asked for
+        EXPECT_TRUE(PluginCallBacksManager::RequestReward([&] { ++second; })) << "the first request is answered";
+    }));
+    watchToTheEnd(g);  // the rewarded ad, then the substitute the first reward asked for
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(PluginCallBacksManager::hasPendingReward());
+    EXPECT_FALSE(PluginCallBacksManager::isWaitingForAd());
 
-    watchRewardedAd(g);
+    ASSERT_EQ(g.run("call AdController ShowAd 2"), "ok");
+    watchToTheEnd(g);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
 }
@@ -96,10 +105,9 @@ TEST_P(RewardHubWithoutPayout, GrantsNothingAndALaterPaidAdPaysNoStaleReward) {
     g.startToMenu();
     Payouts payouts;
     GameConstants::koMode = true;
-    PluginCallBacksManager::reward = &PluginCallBacksManager::GetFreeCoins;
     ASSERT_EQ(g.run("timescale 0"), "ok");  // a fight frozen behind the offer
 
-    ASSERT_EQ(g.run("call AdController ShowAd 2"), "ok");
+    ASSERT_EQ(g.run("reward GetFreeCoins"), "ok");
     if (c.notice) {
         EXPECT_TRUE(noticeShown(g));
         EXPECT_EQ(g.engine().clock().timeScale(), 1.0);
@@ -107,16 +115,18 @@ TEST_P(RewardHubWithoutPayout, GrantsNothingAndALaterPaidAdPaysNoStaleReward) {
         ASSERT_EQ(g.run("advance 2"), "ok");
         EXPECT_FALSE(noticeShown(g)) << "the notice goes by itself";
     } else {
-        ASSERT_EQ(g.run("advance 4"), "ok");
+        ASSERT_EQ(g.run("advance 5"), "ok");  // the early close, and the grace for a late reward
         EXPECT_FALSE(noticeShown(g));
     }
     EXPECT_EQ(GameConstants::getCoins(), 100);
     EXPECT_FALSE(PluginCallBacksManager::hasPendingReward());
+    EXPECT_FALSE(PluginCallBacksManager::isWaitingForAd());
 
     ASSERT_EQ(g.run("timescale 1"), "ok");
     ASSERT_EQ(g.run("ad fill"), "ok");
     ASSERT_EQ(g.run("advance 7"), "ok");  // the network loads a fresh ad
-    watchRewardedAd(g);
+    ASSERT_EQ(g.run("call AdController ShowAd 2"), "ok");
+    watchToTheEnd(g);
     EXPECT_EQ(payouts.count, 1);
     EXPECT_EQ(GameConstants::getCoins(), 100);
 }
@@ -131,19 +141,79 @@ TEST(RewardHub, AModeUnlockNeedsExactlyTwoPaidAdsAndSurvivesARestart) {
     {
         GameOnDisk g(data.path());
         g.startToMenu();
-        PluginCallBacksManager::reward = &PluginCallBacksManager::UnlockModeKO;
-        watchRewardedAd(g);
+        watchRewardedAd(g, "UnlockModeKO");
         EXPECT_EQ(g.storedInt("TotalModeAdds3"), 1);
         EXPECT_EQ(g.storedInt("UnlockedModeKnockout"), 0) << "one ad only counts";
 
-        PluginCallBacksManager::reward = &PluginCallBacksManager::UnlockModeKO;
-        watchRewardedAd(g);
+        watchRewardedAd(g, "UnlockModeKO");
         EXPECT_EQ(g.storedInt("UnlockedModeKnockout"), 1);
         g.quit();
     }
     GameOnDisk next(data.path());
     next.startToMenu();
     EXPECT_EQ(GameConstants::GetModeSelectionKnockout(), 1);
+}
+
+// ---------------------------------------------------------------- tickets
+
+// A hub and a controller whose rewarded ad hangs, so the hub's request waits as long as a test likes.
+struct WaitingHub {
+    WaitingHub() {
+        testing_support::resetGameStatics();
+        game::registerMonetisationTemplates(w.eng());
+        w.eng().createObject("PluginCallBacksManager")->add<PluginCallBacksManager>();
+        controller = w.startController();
+    }
+    ~WaitingHub() { testing_support::resetGameStatics(); }
+    monetisation_test::World w;
+    engine::Handle<AdController> controller;
+};
+
+TEST(RewardHubTickets, AnAnswerSettlesOnlyTheRequestItNames) {
+    WaitingHub hub;
+    hub.w.sdks().setAdOutcome(sdk::AdOutcome::Silent);
+    int granted = 0;
+    ASSERT_TRUE(PluginCallBacksManager::RequestReward([&] { ++granted; }));
+    const AdController::RewardTicket mine = PluginCallBacksManager::rewardTicket;
+    ASSERT_NE(mine, 0u);
+    hub.w.eng().advance(1.0);
+    ASSERT_EQ(hub.w.eng().clock().timeScale(), 0.0) << "the ad holds the game";
+
+    AdController::gaveRewardMethod.raise(mine + 1);
+    AdController::noRewardedVideoMethod.raise(mine + 1);
+    AdController::cancelRewardedAdMethod.raise(mine + 1);
+    EXPECT_EQ(granted, 0);
+    EXPECT_TRUE(PluginCallBacksManager::isWaitingForAd());
+    EXPECT_TRUE(PluginCallBacksManager::hasPendingReward());
+    EXPECT_FALSE(game::PopUpDialog::Share) << "no notice for another request";
+    EXPECT_EQ(hub.w.eng().clock().timeScale(), 0.0);
+    EXPECT_FALSE(PluginCallBacksManager::RequestReward([&] { granted += 100; })) << "a second tap is ignored";
+
+    AdController::gaveRewardMethod.raise(mine);
+    AdController::gaveRewardMethod.raise(mine);
+    EXPECT_EQ(granted, 1);
+    EXPECT_FALSE(PluginCallBacksManager::isWaitingForAd());
+}
+
+TEST(RewardHubTickets, NoVideoWhileAnotherAdIsOnScreenLeavesTheGameHeldByThatAd) {
+    testing_support::resetGameStatics();
+    monetisation_test::World w;
+    w.sdks().setAdOutcome(sdk::AdKind::Rewarded, sdk::AdOutcome::NoFill);
+    game::registerMonetisationTemplates(w.eng());
+    w.eng().createObject("PluginCallBacksManager")->add<PluginCallBacksManager>();
+    auto controller = w.startController();
+    w.eng().advance(11.0);
+    controller->ShowAd(AdController::AdType::INTERSTITIAL);
+    w.eng().advance(0.5);
+    ASSERT_EQ(w.eng().clock().timeScale(), 0.0);
+
+    EXPECT_TRUE(PluginCallBacksManager::RequestReward(&PluginCallBacksManager::GetFreeCoins));
+    EXPECT_EQ(w.outcomes, (monetisation_test::Outcomes{0, 0, 1}));
+    EXPECT_TRUE(game::PopUpDialog::Share) << "the notice";
+    EXPECT_EQ(w.eng().clock().timeScale(), 0.0) << "the fight stays still behind the interstitial";
+    w.eng().advance(4.0);
+    EXPECT_EQ(w.eng().clock().timeScale(), 1.0) << "and runs again when it has gone";
+    testing_support::resetGameStatics();
 }
 
 } // namespace

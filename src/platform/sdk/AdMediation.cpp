@@ -9,11 +9,12 @@ namespace sdk {
 
 AdMediation::AdMediation(SdkContext& context)
     : context_(context),
-      outcome_(context.settings().script.ads),
+      script_(context.settings().script.ads, context.settings().script.adsByKind),
       startSucceeds_(context.settings().script.mediationStarts) {}
 
 AdMediation::~AdMediation() {
     if (rewarded_) rewarded_->destroy();
+    for (const auto& ad : shown_) ad->destroy();
 }
 
 void AdMediation::setPrivacyValue(const std::string& key, const std::string& value) {
@@ -74,44 +75,57 @@ void AdMediation::initialise(const std::string& appKey, const std::vector<AdForm
     }, context_.timing().initSeconds);
 }
 
+FullScreenAdConfig AdMediation::fullScreenConfig(const char* what, FullScreenFormat format, AdKind kind) {
+    FullScreenAdConfig config;
+    config.what = what;
+    config.format = format;
+    config.outcome = [this, kind] { return script_.outcome(kind); };
+    config.networkReady = [this] { return isInitialised(); };
+    config.pausesGame = [this] { return pauseGameDuringAds_; };
+    return config;
+}
+
 void AdMediation::loadRewarded() {
     rewardedReloadQueued_ = false;
     if (rewarded_) rewarded_->destroy();
-    FullScreenAdConfig config;
-    config.what = "mediation rewarded";
+    FullScreenAdConfig config = fullScreenConfig("mediation rewarded", FullScreenFormat::Rewarded, AdKind::Rewarded);
     config.unitId = appKey_;  // rewarded ads come with the app, not with a unit of their own
-    config.format = FullScreenFormat::Rewarded;
-    config.outcome = [this] { return outcome_; };
-    config.networkReady = [this] { return isInitialised(); };
     config.reportImpression = [this](const FullScreenAd&) {
         reportImpression("REWARDED", context_.settings().revenue.mediationRewardedUsd);
     };
     config.reward = AdReward{"reward", 1};
     rewarded_ = FullScreenAd::create(context_, std::move(config));
+    const AdId id = rewarded_->id();
 
+    // The handlers hold the ad by id only: an ad never keeps itself alive through them.
     FullScreenAdEvents events;
     events.loaded = [this] { notify("mediation rewarded available", rewardedEvents_.availabilityChanged, true); };
-    events.loadFailed = [this](const AdFailure&) {
+    events.loadFailed = [this](const AdFailure& failure) {
         notify("mediation rewarded available", rewardedEvents_.availabilityChanged, false);
+        notify("mediation rewarded load failed", rewardedEvents_.loadFailed, failure);
         reloadRewardedLater();
     };
-    events.opened = [this] {
-        notify("mediation rewarded opened", rewardedEvents_.opened);
-        notify("mediation rewarded available", rewardedEvents_.availabilityChanged, false);
+    events.opened = [this, id] {
+        notify("mediation rewarded opened", rewardedEvents_.opened, id);
+        if (!isRewardedReady()) notify("mediation rewarded available", rewardedEvents_.availabilityChanged, false);
     };
-    events.rewarded = [this](const AdReward& reward) {
-        notify("mediation rewarded reward", rewardedEvents_.rewarded, reward);
+    events.rewarded = [this, id](const AdReward& reward) {
+        notify("mediation rewarded reward", rewardedEvents_.rewarded, id, reward);
     };
-    events.showFailed = [this](const AdFailure& failure) {
-        notify("mediation rewarded show failed", rewardedEvents_.showFailed, failure);
-        reloadRewardedLater();
+    events.showFailed = [this, id](const AdFailure& failure) {
+        forgetShown(id);
+        notify("mediation rewarded show failed", rewardedEvents_.showFailed, id, failure);
     };
-    events.closed = [this] {
-        notify("mediation rewarded closed", rewardedEvents_.closed);
-        reloadRewardedLater();
+    events.closed = [this, id] {
+        forgetShown(id);
+        notify("mediation rewarded closed", rewardedEvents_.closed, id);
     };
     rewarded_->setEvents(std::move(events));
     rewarded_->load();
+}
+
+void AdMediation::forgetShown(AdId id) {
+    std::erase_if(shown_, [id](const auto& ad) { return ad->id() == id && !ad->isOnScreen(); });
 }
 
 void AdMediation::reloadRewardedLater() {
@@ -120,25 +134,27 @@ void AdMediation::reloadRewardedLater() {
     context_.post("mediation rewarded reload", [this] { loadRewarded(); }, context_.timing().reloadSeconds);
 }
 
-void AdMediation::showRewarded() {
+AdId AdMediation::showRewarded() {
     if (!isRewardedReady()) {
         engine::Log::info("mediation: rewarded show failed (not ready)");
         context_.post("mediation rewarded show failed", [this] {
-            notify("mediation rewarded show failed", rewardedEvents_.showFailed,
+            notify("mediation rewarded show failed", rewardedEvents_.showFailed, AdId{0},
                    AdFailure{AdFailureReason::NotReady, "no rewarded ad is ready"});
         });
-        return;
+        return 0;
     }
-    rewarded_->show();
+    // The shown ad is set aside until it has answered, and the next one starts loading at once.
+    std::shared_ptr<FullScreenAd> ad = std::move(rewarded_);
+    rewarded_.reset();
+    shown_.push_back(ad);
+    ad->show();
+    reloadRewardedLater();
+    return ad->id();
 }
 
 std::shared_ptr<FullScreenAd> AdMediation::createInterstitial(const std::string& unitId) {
-    FullScreenAdConfig config;
-    config.what = "mediation interstitial";
+    FullScreenAdConfig config = fullScreenConfig("mediation interstitial", FullScreenFormat::Interstitial, AdKind::Interstitial);
     config.unitId = unitId;
-    config.format = FullScreenFormat::Interstitial;
-    config.outcome = [this] { return outcome_; };
-    config.networkReady = [this] { return isInitialised(); };
     config.reportImpression = [this](const FullScreenAd&) {
         reportImpression("INTER", context_.settings().revenue.mediationInterstitialUsd);
     };
@@ -153,7 +169,7 @@ std::shared_ptr<BannerAd> AdMediation::createBanner(const MediationBannerRequest
     config.position = request.position;
     config.displayOnLoad = request.displayOnLoad;
     config.respectSafeArea = request.respectSafeArea;
-    config.outcome = [this] { return outcome_; };
+    config.outcome = [this] { return script_.outcome(AdKind::Banner); };
     config.networkReady = [this] { return isInitialised(); };
     config.reportImpression = [this](const BannerAd&) {
         reportImpression("BANNER", context_.settings().revenue.mediationBannerUsd);

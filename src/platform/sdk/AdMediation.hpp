@@ -1,7 +1,10 @@
 #pragma once
 // The ad mediation network: banners, interstitials and rewarded ads with impression revenue in US
 // dollars, and the privacy values the game sets before it starts. Rewarded ads load by themselves
-// from the start on and again after each show; the game only asks whether one is ready.
+// from the start on, and the next one as soon as one is shown; the game only asks whether one is
+// ready. Every rewarded callback names the ad it is about, since a late answer may belong to an
+// ad that is long gone. With the game's pause switch on, its full-screen ads hold the game's time
+// scale at 0 while they are on screen.
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdk/AdScript.hpp"
 #include "platform/sdk/AdTypes.hpp"
 #include "platform/sdk/BannerAd.hpp"
 #include "platform/sdk/FullScreenAd.hpp"
@@ -25,11 +29,12 @@ struct MediationStartListener {
 };
 
 struct MediationRewardedEvents {
-    std::function<void()> opened;
-    std::function<void()> closed;
+    std::function<void(AdId)> opened;
+    std::function<void(AdId)> closed;
     std::function<void(bool available)> availabilityChanged;
-    std::function<void(const AdFailure&)> showFailed;
-    std::function<void(const AdReward&)> rewarded;  // before closed, when the ad was watched
+    std::function<void(const AdFailure&)> loadFailed;  // the network retries by itself
+    std::function<void(AdId, const AdFailure&)> showFailed;
+    std::function<void(AdId, const AdReward&)> rewarded;  // before closed, when the ad was watched
 };
 
 struct MediationBannerRequest {
@@ -47,8 +52,11 @@ public:
     AdMediation(const AdMediation&) = delete;
     AdMediation& operator=(const AdMediation&) = delete;
 
-    void setOutcome(AdOutcome outcome) { outcome_ = outcome; }
-    AdOutcome outcome() const { return outcome_; }
+    // Every kind answers so from now on.
+    void setOutcome(AdOutcome outcome) { script_.setAll(outcome); }
+    void setOutcome(AdKind kind, AdOutcome outcome) { script_.set(kind, outcome); }
+    AdOutcome outcome() const { return script_.all(); }
+    AdOutcome outcome(AdKind kind) const { return script_.outcome(kind); }
     // Whether the network starts at all: a refusal answers the start listener's failed.
     void setStartSucceeds(bool succeeds) { startSucceeds_ = succeeds; }
 
@@ -75,7 +83,9 @@ public:
     // --- Rewarded ---
     void setRewardedEvents(MediationRewardedEvents events) { rewardedEvents_ = std::move(events); }
     bool isRewardedReady() const { return rewarded_ && rewarded_->isReady(); }
-    void showRewarded();
+    // The id of the ad it shows, which every later callback of that ad names; when none is ready,
+    // 0, and showFailed follows on a later frame.
+    AdId showRewarded();
 
     // --- Interstitial and banner objects: the game attaches its handlers and loads ---
     std::shared_ptr<FullScreenAd> createInterstitial(const std::string& unitId);
@@ -90,11 +100,14 @@ private:
 
     void loadRewarded();
     void reloadRewardedLater();
+    // A shown ad that has left the screen and answered is let go.
+    void forgetShown(AdId id);
+    FullScreenAdConfig fullScreenConfig(const char* what, FullScreenFormat format, AdKind kind);
     void reportImpression(const char* format, double revenueUsd) const;
     bool wants(AdFormat format) const;
 
     SdkContext& context_;
-    AdOutcome outcome_;
+    AdScript script_;
     bool startSucceeds_;
     State state_ = State::Stopped;
     std::string appKey_;
@@ -106,7 +119,8 @@ private:
     bool applicationPaused_ = false;
     MediationStartListener startListener_;
     MediationRewardedEvents rewardedEvents_;
-    std::shared_ptr<FullScreenAd> rewarded_;
+    std::shared_ptr<FullScreenAd> rewarded_;              // the next rewarded ad: loading or ready
+    std::vector<std::shared_ptr<FullScreenAd>> shown_;    // rewarded ads shown and not yet closed
     bool rewardedReloadQueued_ = false;
     std::function<void(const ImpressionData&)> impressionListener_;
 };

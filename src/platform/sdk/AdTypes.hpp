@@ -25,6 +25,9 @@ struct AdFailure {
     std::string message;  // for logs; never holds an id or a key
 };
 
+// Names one full-screen ad for the whole run, so a late answer can be told from the current one's.
+using AdId = std::uint64_t;
+
 struct AdReward {
     std::string type;
     double amount = 0;
@@ -63,7 +66,7 @@ struct FullScreenAdEvents {
     std::function<void(const AdFailure&)> loadFailed;
     std::function<void()> opened;
     std::function<void()> impression;
-    std::function<void(const AdReward&)> rewarded;  // rewarded formats, before closed
+    std::function<void(const AdReward&)> rewarded;  // rewarded formats, before closed unless a quirk says otherwise
     std::function<void(const AdFailure&)> showFailed;
     std::function<void()> closed;
     std::function<void(const AdValue&)> paid;       // second network only

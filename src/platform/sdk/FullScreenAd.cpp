@@ -1,5 +1,7 @@
 #include "platform/sdk/FullScreenAd.hpp"
 
+#include "platform/engine/Clock.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/sdk/SdkContext.hpp"
 
@@ -9,7 +11,8 @@ std::shared_ptr<FullScreenAd> FullScreenAd::create(SdkContext& context, FullScre
     return std::make_shared<FullScreenAd>(context, std::move(config));
 }
 
-FullScreenAd::FullScreenAd(SdkContext& context, FullScreenAdConfig config) : context_(context), config_(std::move(config)) {}
+FullScreenAd::FullScreenAd(SdkContext& context, FullScreenAdConfig config)
+    : context_(context), config_(std::move(config)), id_(context.nextAdId()) {}
 
 void FullScreenAd::later(const char* step, double delay, std::function<void(FullScreenAd&)> run) {
     auto self = shared_from_this();
@@ -86,7 +89,9 @@ void FullScreenAd::show(std::function<void(const AdReward&)> onEarned) {
     }
     state_ = State::Showing;
     if (outcome == AdOutcome::Silent) {
-        engine::Log::debug(config_.what + ": the network does not answer this show");
+        // A hung ad: it holds the screen and never says a word again.
+        engine::Log::debug(config_.what + ": on screen; the network does not answer this show");
+        takeScreen();
         return;
     }
     later("open", 0, [outcome, onEarned = std::move(onEarned)](FullScreenAd& ad) mutable {
@@ -96,34 +101,79 @@ void FullScreenAd::show(std::function<void(const AdReward&)> onEarned) {
 
 void FullScreenAd::open(AdOutcome outcome, std::function<void(const AdReward&)> onEarned) {
     engine::Log::debug(config_.what + ": on screen");
-    covered_ = true;
-    context_.setCovered(true);
+    takeScreen();
     notify(config_.what + " opened", events_.opened);
     notify(config_.what + " impression", events_.impression);
     notify(config_.what + " revenue", config_.reportImpression, *this);
     if (config_.paid) notify(config_.what + " paid", events_.paid, *config_.paid);
     const SdkTimings& t = context_.timing();
+    const Quirks<AdQuirk>& quirks = context_.adQuirks();
     const bool watched = outcome != AdOutcome::CloseWithoutReward;
-    if (rewarded() && watched) {
-        later("reward", t.rewardAfterSeconds, [onEarned = std::move(onEarned)](FullScreenAd& ad) {
+    const bool late = quirks.has(AdQuirk::LateCallbacks);
+    const bool pays = rewarded() && watched;
+    const bool paysOnScreen = pays && !late && !quirks.has(AdQuirk::RewardAfterClose);
+    if (paysOnScreen)
+        later("reward", t.rewardAfterSeconds, [onEarned](FullScreenAd& ad) { ad.sendReward(onEarned); });
+    const bool rewardOwed = pays && !paysOnScreen;
+    later("close", watched ? t.fullScreenSeconds : t.skipAfterSeconds,
+          [late, rewardOwed, onEarned = std::move(onEarned)](FullScreenAd& ad) { ad.close(late, rewardOwed, onEarned); });
+}
+
+// The ad always leaves the screen on time; what the network says about it may come later.
+void FullScreenAd::close(bool late, bool rewardOwed, const std::function<void(const AdReward&)>& onEarned) {
+    state_ = State::Spent;
+    engine::Log::debug(config_.what + ": closed");
+    leaveScreen();
+    if (late) {
+        later("late answers", context_.timing().lateCallbackSeconds, [rewardOwed, onEarned](FullScreenAd& ad) {
+            if (rewardOwed) ad.sendReward(onEarned);
+            ad.sendClosed();
+        });
+        return;
+    }
+    sendClosed();
+    if (rewardOwed)
+        later("reward after close", context_.timing().rewardAfterCloseSeconds,
+              [onEarned](FullScreenAd& ad) { ad.sendReward(onEarned); });
+}
+
+void FullScreenAd::sendReward(const std::function<void(const AdReward&)>& onEarned) {
+    notify(config_.what + " reward", events_.rewarded, config_.reward);
+    notify(config_.what + " reward", onEarned, config_.reward);
+    if (context_.adQuirks().has(AdQuirk::DuplicateCallbacks))
+        later("reward again", 0, [onEarned](FullScreenAd& ad) {
             notify(ad.config_.what + " reward", ad.events_.rewarded, ad.config_.reward);
             notify(ad.config_.what + " reward", onEarned, ad.config_.reward);
         });
-    }
-    later("close", watched ? t.fullScreenSeconds : t.skipAfterSeconds, [](FullScreenAd& ad) { ad.close(); });
 }
 
-void FullScreenAd::close() {
-    state_ = State::Spent;
-    engine::Log::debug(config_.what + ": closed");
-    covered_ = false;
-    context_.setCovered(false);
+void FullScreenAd::sendClosed() {
     notify(config_.what + " closed", events_.closed);
+    if (context_.adQuirks().has(AdQuirk::DuplicateCallbacks))
+        later("closed again", 0, [](FullScreenAd& ad) { notify(ad.config_.what + " closed", ad.events_.closed); });
+}
+
+void FullScreenAd::takeScreen() {
+    if (onScreen_) return;
+    onScreen_ = true;
+    if (config_.pausesGame && config_.pausesGame()) {
+        engine::Clock& clock = context_.engine().clock();
+        timeScaleFound_ = clock.timeScale();
+        clock.setTimeScale(0);
+    }
+    context_.setCovered(true);
+}
+
+void FullScreenAd::leaveScreen() {
+    if (!onScreen_) return;
+    onScreen_ = false;
+    if (timeScaleFound_) context_.engine().clock().setTimeScale(*timeScaleFound_);
+    timeScaleFound_.reset();
+    context_.setCovered(false);
 }
 
 void FullScreenAd::destroy() {
-    if (covered_) context_.setCovered(false);
-    covered_ = false;
+    leaveScreen();
     state_ = State::Destroyed;
     ++ticket_;
     events_ = {};

@@ -22,6 +22,7 @@ struct FullScreenAdConfig {
     FullScreenFormat format = FullScreenFormat::Interstitial;
     std::function<AdOutcome()> outcome;         // the network's script, read at load and at show
     std::function<bool()> networkReady;         // a load before the network started fails
+    std::function<bool()> pausesGame;           // the game's time scale is 0 while the ad is on screen
     std::function<void(const class FullScreenAd&)> reportImpression;  // the network's own revenue report
     std::optional<AdValue> paid;  // what each impression pays through the ad's paid handler
     AdReward reward;
@@ -42,7 +43,9 @@ public:
     void destroy();
 
     bool isReady() const { return state_ == State::Loaded; }
+    bool isOnScreen() const { return onScreen_; }
     State state() const { return state_; }
+    AdId id() const { return id_; }
     FullScreenFormat format() const { return config_.format; }
     const AdResponseInfo& responseInfo() const { return config_.response; }
     const std::string& what() const { return config_.what; }
@@ -55,14 +58,22 @@ private:
     void failLoad(AdFailureReason reason, const std::string& message);
     void failShow(AdFailureReason reason, const std::string& message, double delay = 0);
     void open(AdOutcome outcome, std::function<void(const AdReward&)> onEarned);
-    void close();
+    // late: the answers come long after; rewardOwed: a watched rewarded ad that has not paid yet.
+    void close(bool late, bool rewardOwed, const std::function<void(const AdReward&)>& onEarned);
+    void sendReward(const std::function<void(const AdReward&)>& onEarned);
+    void sendClosed();
+    // The ad covers the game, and pauses it when its network does that.
+    void takeScreen();
+    void leaveScreen();
     bool rewarded() const { return config_.format == FullScreenFormat::Rewarded; }
 
     SdkContext& context_;
     FullScreenAdConfig config_;
     FullScreenAdEvents events_;
     State state_ = State::Idle;
-    bool covered_ = false;
+    AdId id_;
+    bool onScreen_ = false;
+    std::optional<double> timeScaleFound_;  // what the game ran at when the ad paused it
     unsigned ticket_ = 0;  // bumped by destroy so queued steps of the old life do nothing
 };
 

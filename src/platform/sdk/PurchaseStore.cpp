@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Guarded.hpp"
+#include "platform/engine/Device.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/sdk/SdkContext.hpp"
 
@@ -17,6 +19,16 @@ std::optional<ProductKind> parseKind(std::string_view name) {
     if (name == kindName(ProductKind::Consumable)) return ProductKind::Consumable;
     if (name == kindName(ProductKind::NonConsumable)) return ProductKind::NonConsumable;
     return std::nullopt;
+}
+
+Purchase readPurchase(const nlohmann::json& p) {
+    const auto kind = parseKind(p.at("kind").get<std::string>());
+    if (!kind) throw std::runtime_error("a purchase of an unknown kind");
+    return Purchase{p.at("product").get<std::string>(), p.at("transaction").get<std::string>(), *kind, false};
+}
+
+nlohmann::json writePurchase(const Purchase& p) {
+    return {{"product", p.productId}, {"transaction", p.transactionId}, {"kind", std::string(kindName(p.kind))}};
 }
 
 } // namespace
@@ -36,12 +48,9 @@ void PurchaseStore::loadState() {
         transactionCounter_ = state.value("transactions", 0LL);
         for (const auto& o : state.value("owned", nlohmann::json::array()))
             owned_.push_back(Owned{o.at("product").get<std::string>(), o.at("transaction").get<std::string>()});
-        for (const auto& p : state.value("pending", nlohmann::json::array())) {
-            const auto kind = parseKind(p.at("kind").get<std::string>());
-            if (!kind) throw std::runtime_error("a pending purchase of an unknown kind");
-            pending_.push_back(Purchase{p.at("product").get<std::string>(), p.at("transaction").get<std::string>(),
-                                        *kind, false});
-        }
+        for (const auto& p : state.value("pending", nlohmann::json::array())) pending_.push_back(readPurchase(p));
+        // The store finished a purchase that was under way when the game went: it waits for the game now.
+        if (state.contains("inFlight")) pending_.push_back(readPurchase(state.at("inFlight")));
     } catch (const std::exception& e) {
         // Keep what was read before the bad entry: owned products must not vanish over one broken line.
         engine::Log::error(std::string("purchase store: saved state is damaged, the rest is skipped: ") + e.what());
@@ -52,9 +61,10 @@ void PurchaseStore::saveState() const {
     nlohmann::json owned = nlohmann::json::array();
     for (const auto& o : owned_) owned.push_back({{"product", o.productId}, {"transaction", o.transactionId}});
     nlohmann::json pending = nlohmann::json::array();
-    for (const auto& p : pending_)
-        pending.push_back({{"product", p.productId}, {"transaction", p.transactionId}, {"kind", std::string(kindName(p.kind))}});
-    stateFile_.save({{"transactions", transactionCounter_}, {"owned", owned}, {"pending", pending}});
+    for (const auto& p : pending_) pending.push_back(writePurchase(p));
+    nlohmann::json state{{"transactions", transactionCounter_}, {"owned", owned}, {"pending", pending}};
+    if (inFlight_) state["inFlight"] = writePurchase(*inFlight_);
+    stateFile_.save(state);
 }
 
 void PurchaseStore::initialise(const std::vector<ProductDefinition>& requested, StoreListener listener) {
@@ -106,9 +116,13 @@ void PurchaseStore::finishInitialise(std::vector<ProductDefinition> requested) {
     state_ = State::Ready;
     engine::Log::info("purchase store: ready with " + std::to_string(products_.size()) + " products");
     notify("purchase store started", listener_.initialised);
-    // The store delivers what was bought but never confirmed, as it would after a crash.
+    // The store delivers what was bought but never confirmed, as it would after a crash, and
+    // where its platform does so, what the player owned when it started.
     const auto waiting = pending_;
+    const auto owned = restoresOnlyOnRequest(context_.engine().system<engine::Device>().platform()) ? std::vector<Owned>{}
+                                                                                                      : owned_;
     for (const auto& purchase : waiting) deliver(purchase);
+    for (const auto& o : owned) deliver(Purchase{o.productId, o.transactionId, ProductKind::NonConsumable, true});
 }
 
 const Product* PurchaseStore::product(std::string_view id) const {
@@ -139,32 +153,40 @@ void PurchaseStore::purchase(const std::string& productId) {
     if (state_ != State::Ready) return failPurchase(productId, PurchaseFailureReason::PurchasingUnavailable, 0);
     const Product* p = product(productId);
     if (!p || !p->availableToPurchase) return failPurchase(productId, PurchaseFailureReason::ProductUnavailable, 0);
-    if (inFlight_) return failPurchase(productId, PurchaseFailureReason::ExistingPurchasePending, 0);
+    if (inFlight_ || failing_) return failPurchase(productId, PurchaseFailureReason::ExistingPurchasePending, 0);
     if (p->definition.kind == ProductKind::NonConsumable && owns(productId))
         return failPurchase(productId, PurchaseFailureReason::DuplicateTransaction, 0);
+    if (p->definition.kind == ProductKind::Consumable && awaitsConfirmation(productId))
+        return failPurchase(productId, PurchaseFailureReason::ExistingPurchasePending, 0);
 
-    inFlight_ = productId;
     const double delay = context_.timing().purchaseSeconds;
     if (outcome_ == PurchaseOutcome::Fail) {
+        failing_ = true;
         const auto reason = failureReason_;
         context_.post("purchase", [this, productId, reason] {
-            inFlight_.reset();
+            failing_ = false;
             failPurchase(productId, reason, 0);
         }, delay);
         return;
     }
-    context_.post("purchase", [this, productId] {
+    // Charged from here on, and remembered so, so a kill while the store works still delivers it.
+    inFlight_ = Purchase{productId, nextTransactionId(), p->definition.kind, false};
+    saveState();
+    context_.post("purchase", [this] {
+        const Purchase purchase = *inFlight_;
         inFlight_.reset();
-        Product* bought = findProduct(productId);
-        if (!bought) return failPurchase(productId, PurchaseFailureReason::ProductUnavailable, 0);
-        const Purchase purchase{productId, nextTransactionId(), bought->definition.kind, false};
-        bought->transactionId = purchase.transactionId;
-        bought->hasReceipt = true;
-        // Remembered before the game hears of it, so a crash in between still delivers it next time.
+        if (Product* bought = findProduct(purchase.productId)) {
+            bought->transactionId = purchase.transactionId;
+            bought->hasReceipt = true;
+        }
         pending_.push_back(purchase);
         saveState();
         deliver(purchase);
     }, delay);
+}
+
+bool PurchaseStore::awaitsConfirmation(std::string_view productId) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](const Purchase& p) { return p.productId == productId; });
 }
 
 std::string PurchaseStore::nextTransactionId() {
@@ -174,6 +196,12 @@ std::string PurchaseStore::nextTransactionId() {
 }
 
 void PurchaseStore::deliver(const Purchase& purchase) {
+    deliverOnce(purchase);
+    if (context_.purchaseQuirks().has(PurchaseQuirk::DuplicateDeliveries))
+        context_.post("purchase delivered again", [this, purchase] { deliverOnce(purchase); });
+}
+
+void PurchaseStore::deliverOnce(const Purchase& purchase) {
     PurchaseAnswer answer = PurchaseAnswer::Pending;
     if (!listener_.processPurchase) {
         engine::Log::warning("purchase store: no purchase handler; the purchase stays unconfirmed");
@@ -188,6 +216,10 @@ void PurchaseStore::deliver(const Purchase& purchase) {
 }
 
 void PurchaseStore::complete(const Purchase& purchase) {
+    if (context_.purchaseQuirks().has(PurchaseQuirk::LostConfirmations)) {
+        engine::Log::info("purchase store: the confirmation of a purchase did not reach the store");
+        return;
+    }
     std::erase_if(pending_, [&](const Purchase& p) { return p.transactionId == purchase.transactionId; });
     if (purchase.kind == ProductKind::NonConsumable && !owns(purchase.productId))
         owned_.push_back(Owned{purchase.productId, purchase.transactionId});

@@ -33,6 +33,8 @@ std::optional<PurchaseFailureReason> parsePurchaseFailureReason(std::string_view
     return std::nullopt;
 }
 
+bool restoresOnlyOnRequest(std::string_view platform) { return platform == "iOS" || platform == "macOS"; }
+
 std::optional<std::int64_t> parsePriceMicros(std::string_view text) {
     constexpr int kPlaces = 6;
     std::int64_t whole = 0;

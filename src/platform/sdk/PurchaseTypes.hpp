@@ -75,6 +75,10 @@ struct StoreCatalogueEntry {
     bool available = true;
 };
 
+// The platforms whose stores deliver owned products again only when the game asks for a restore
+// (Apple phones and desktops); the others deliver them at every start by themselves.
+bool restoresOnlyOnRequest(std::string_view platform);
+
 // "0.99" as 990000; nothing for anything that is not a plain decimal with at most six places.
 std::optional<std::int64_t> parsePriceMicros(std::string_view text);
 

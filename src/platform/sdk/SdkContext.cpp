@@ -6,7 +6,10 @@
 namespace sdk {
 
 SdkContext::SdkContext(engine::Engine& engine, SdkSettings settings)
-    : engine_(engine), settings_(std::move(settings)) {}
+    : engine_(engine),
+      settings_(std::move(settings)),
+      adQuirks_(settings_.script.adQuirks),
+      purchaseQuirks_(settings_.script.purchaseQuirks) {}
 
 SdkContext::~SdkContext() = default;
 

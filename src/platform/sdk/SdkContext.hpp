@@ -1,6 +1,7 @@
 #pragma once
 // What every stand-in shares: the engine its callbacks arrive through, the settings it was made
 // with, and a lifetime token so that no callback outlives the stand-ins.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,9 +38,21 @@ public:
     void setCoverListener(std::function<void(bool covered)> listener) { coverListener_ = std::move(listener); }
     void setCovered(bool covered);
 
+    // The misbehaviours switched on now: the settings' script first, then tests and the driver.
+    Quirks<AdQuirk>& adQuirks() { return adQuirks_; }
+    const Quirks<AdQuirk>& adQuirks() const { return adQuirks_; }
+    Quirks<PurchaseQuirk>& purchaseQuirks() { return purchaseQuirks_; }
+    const Quirks<PurchaseQuirk>& purchaseQuirks() const { return purchaseQuirks_; }
+
+    // A number no other full-screen ad of this run has: the id its callbacks name it by.
+    std::uint64_t nextAdId() { return ++lastAdId_; }
+
 private:
     engine::Engine& engine_;
     SdkSettings settings_;
+    Quirks<AdQuirk> adQuirks_;
+    Quirks<PurchaseQuirk> purchaseQuirks_;
+    std::uint64_t lastAdId_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::function<void(bool)> coverListener_;
 };

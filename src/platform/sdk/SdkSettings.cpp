@@ -52,16 +52,31 @@ void readScript(const engine::Settings& s, SdkScript& script) {
         {"sdk.script.reviewWorks", &SdkScript::reviewWorks},
     }};
     for (const auto& [path, member] : kSwitches) script.*member = s.flagOr(path, script.*member);
+
+    for (const AdKind kind : allAdKinds()) {
+        const std::string path = "sdk.script.adsByKind." + std::string(wordOf(kind));
+        const std::string text = s.textOr(path, "");
+        if (text.empty()) continue;
+        const auto outcome = parseAdOutcome(text);
+        if (!outcome) s.reject(path, "must be one of " + adOutcomeWords() + ", not '" + text + "'");
+        script.adsByKind[kind] = *outcome;
+    }
+    for (const AdQuirk quirk : allAdQuirks())
+        script.adQuirks.set(quirk, s.flagOr("sdk.script.adQuirks." + std::string(wordOf(quirk)), false));
+    for (const PurchaseQuirk quirk : allPurchaseQuirks())
+        script.purchaseQuirks.set(quirk, s.flagOr("sdk.script.purchaseQuirks." + std::string(wordOf(quirk)), false));
 }
 
 void readTimings(const engine::Settings& s, SdkTimings& timing) {
-    static constexpr std::array<std::pair<const char*, double SdkTimings::*>, 13> kTimes{{
+    static constexpr std::array<std::pair<const char*, double SdkTimings::*>, 15> kTimes{{
         {"sdk.timing.initSeconds", &SdkTimings::initSeconds},
         {"sdk.timing.loadSeconds", &SdkTimings::loadSeconds},
         {"sdk.timing.reloadSeconds", &SdkTimings::reloadSeconds},
         {"sdk.timing.fullScreenSeconds", &SdkTimings::fullScreenSeconds},
         {"sdk.timing.rewardAfterSeconds", &SdkTimings::rewardAfterSeconds},
         {"sdk.timing.skipAfterSeconds", &SdkTimings::skipAfterSeconds},
+        {"sdk.timing.rewardAfterCloseSeconds", &SdkTimings::rewardAfterCloseSeconds},
+        {"sdk.timing.lateCallbackSeconds", &SdkTimings::lateCallbackSeconds},
         {"sdk.timing.purchaseSeconds", &SdkTimings::purchaseSeconds},
         {"sdk.timing.consentUpdateSeconds", &SdkTimings::consentUpdateSeconds},
         {"sdk.timing.consentFormSeconds", &SdkTimings::consentFormSeconds},

@@ -4,11 +4,13 @@
 // catalogue and the remote values file. Identifiers the game sends (unit ids, keys, product ids)
 // are not here: the game reads those and passes them in its calls.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/sdk/Outcomes.hpp"
 #include "platform/sdk/PurchaseTypes.hpp"
+#include "platform/sdk/Quirks.hpp"
 
 namespace engine {
 class Settings;
@@ -18,6 +20,9 @@ namespace sdk {
 
 struct SdkScript {
     AdOutcome ads = AdOutcome::Fill;
+    std::map<AdKind, AdOutcome> adsByKind;  // kinds that answer other than `ads`
+    Quirks<AdQuirk> adQuirks;
+    Quirks<PurchaseQuirk> purchaseQuirks;
     PurchaseOutcome purchases = PurchaseOutcome::Succeed;
     PurchaseFailureReason purchaseFailure = PurchaseFailureReason::PaymentDeclined;
     ConsentOutcome consent = ConsentOutcome::Given;
@@ -37,6 +42,8 @@ struct SdkTimings {
     double fullScreenSeconds = 5.0;    // an ad watched to the end
     double rewardAfterSeconds = 4.0;   // a rewarded ad pays this long after it opened
     double skipAfterSeconds = 2.0;     // an ad the player closes early
+    double rewardAfterCloseSeconds = 0.5;  // a reward reported after the close comes this long after it
+    double lateCallbackSeconds = 90.0;     // late callbacks come this long after the ad left the screen
     double purchaseSeconds = 1.0;
     double consentUpdateSeconds = 0.3;
     double consentFormSeconds = 2.0;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/engine/Device.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Settings.hpp"
@@ -55,14 +56,27 @@ Sdks::Sdks(engine::Engine& engine, const SdkPaths& paths)
       haptics_(context_) {
     if (current_) throw std::logic_error("only one set of SDK stand-ins may run in a process at a time");
     current_ = this;
-    context_.setCoverListener([this](bool covered) {
-        adNetwork_.applicationStateChanged(covered ? AppState::Background : AppState::Foreground);
-        notify("sdk: cover listener", coverListener_, covered);
-    });
+    context_.setCoverListener([this](bool covered) { coverChanged(covered); });
 }
 
 Sdks::~Sdks() {
+    // Ads still on screen leave it as their networks go; nobody is left to hear that.
+    context_.setCoverListener({});
     if (current_ == this) current_ = nullptr;
+}
+
+void Sdks::coverChanged(bool covered) {
+    adNetwork_.applicationStateChanged(covered ? AppState::Background : AppState::Foreground);
+    notify("sdk: cover listener", coverListener_, covered);
+    if (!context_.adQuirks().has(AdQuirk::PausesApplication)) return;
+    engine::Device& device = context_.engine().system<engine::Device>();
+    if (covered) {
+        device.setFocused(false);
+        device.setPaused(true);
+    } else {
+        device.setPaused(false);
+        device.setFocused(true);
+    }
 }
 
 Sdks& Sdks::current() {
@@ -75,6 +89,11 @@ bool Sdks::exists() { return current_ != nullptr; }
 void Sdks::setAdOutcome(AdOutcome outcome) {
     mediation_.setOutcome(outcome);
     adNetwork_.setOutcome(outcome);
+}
+
+void Sdks::setAdOutcome(AdKind kind, AdOutcome outcome) {
+    mediation_.setOutcome(kind, outcome);
+    adNetwork_.setOutcome(kind, outcome);
 }
 
 } // namespace sdk

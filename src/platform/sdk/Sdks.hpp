@@ -62,13 +62,21 @@ public:
     Haptics& haptics() { return haptics_; }
     const Haptics& haptics() const { return haptics_; }
 
-    // Both ad networks answer the same way from now on.
+    // Both ad networks answer the same way from now on, for every kind of ad or for one.
     void setAdOutcome(AdOutcome outcome);
+    void setAdOutcome(AdKind kind, AdOutcome outcome);
+    void setAdQuirk(AdQuirk quirk, bool on) { context_.adQuirks().set(quirk, on); }
+    void setPurchaseQuirk(PurchaseQuirk quirk, bool on) { context_.purchaseQuirks().set(quirk, on); }
+    const SdkContext& context() const { return context_; }
     // Hears when a full-screen ad starts and stops covering the game (the device's pause, in effect).
     void setCoverListener(std::function<void(bool covered)> listener) { coverListener_ = std::move(listener); }
 
 private:
     static Sdks* current_;
+
+    // With the quirk on, a covering ad takes the focus and pauses the application, as another
+    // app's screen does on a phone, and gives both back when it leaves.
+    void coverChanged(bool covered);
 
     SdkContext context_;
     std::filesystem::path folder_;  // where the SDKs write; empty: memory only

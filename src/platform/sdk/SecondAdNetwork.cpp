@@ -7,8 +7,20 @@ namespace sdk {
 
 SecondAdNetwork::SecondAdNetwork(SdkContext& context)
     : context_(context),
-      outcome_(context.settings().script.ads),
+      script_(context.settings().script.ads, context.settings().script.adsByKind),
       startSucceeds_(context.settings().script.networkStarts) {}
+
+namespace {
+AdKind kindOf(FullScreenFormat format) {
+    switch (format) {
+    case FullScreenFormat::Interstitial: return AdKind::Interstitial;
+    case FullScreenFormat::Rewarded: return AdKind::Rewarded;
+    case FullScreenFormat::Static: return AdKind::Static;
+    case FullScreenFormat::AppOpen: return AdKind::AppOpen;
+    }
+    return AdKind::Interstitial;
+}
+} // namespace
 
 NetworkStartStatus SecondAdNetwork::readyStatus() const {
     NetworkStartStatus status;
@@ -69,7 +81,7 @@ void SecondAdNetwork::load(const char* what, FullScreenFormat format, std::int64
     config.what = what;
     config.unitId = unitId;
     config.format = format;
-    config.outcome = [this] { return outcome_; };
+    config.outcome = [this, kind = kindOf(format)] { return script_.outcome(kind); };
     config.networkReady = [this] { return isInitialised(); };
     config.paid = AdValue{micros, s.revenue.networkCurrency, AdValuePrecision::Precise};
     config.reward = AdReward{"reward", 1};
@@ -99,7 +111,7 @@ std::shared_ptr<BannerAd> SecondAdNetwork::createBanner(const std::string& unitI
     config.size = size;
     config.position = position;
     config.displayOnLoad = true;
-    config.outcome = [this] { return outcome_; };
+    config.outcome = [this] { return script_.outcome(AdKind::Banner); };
     config.networkReady = [this] { return isInitialised(); };
     config.paid = AdValue{s.revenue.networkBannerMicros, s.revenue.networkCurrency, AdValuePrecision::Precise};
     return BannerAd::create(context_, std::move(config));

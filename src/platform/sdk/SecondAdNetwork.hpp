@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/AdScript.hpp"
 #include "platform/sdk/AdTypes.hpp"
 #include "platform/sdk/BannerAd.hpp"
 #include "platform/sdk/FullScreenAd.hpp"
@@ -46,8 +47,11 @@ public:
     SecondAdNetwork(const SecondAdNetwork&) = delete;
     SecondAdNetwork& operator=(const SecondAdNetwork&) = delete;
 
-    void setOutcome(AdOutcome outcome) { outcome_ = outcome; }
-    AdOutcome outcome() const { return outcome_; }
+    // Every kind answers so from now on.
+    void setOutcome(AdOutcome outcome) { script_.setAll(outcome); }
+    void setOutcome(AdKind kind, AdOutcome outcome) { script_.set(kind, outcome); }
+    AdOutcome outcome() const { return script_.all(); }
+    AdOutcome outcome(AdKind kind) const { return script_.outcome(kind); }
     void setStartSucceeds(bool succeeds) { startSucceeds_ = succeeds; }
 
     // --- Options and start ---
@@ -86,7 +90,7 @@ private:
     NetworkStartStatus readyStatus() const;
 
     SdkContext& context_;
-    AdOutcome outcome_;
+    AdScript script_;
     bool startSucceeds_;
     State state_ = State::Stopped;
     bool pauseWhileBackground_ = false;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "SdkWorld.hpp"
+#include "platform/engine/Clock.hpp"
+#include "platform/engine/Device.hpp"
 
 using namespace sdk;
 using Lines = std::vector<std::string>;
@@ -77,10 +80,10 @@ TEST(SdkRewarded, MediationRewardedPaysBeforeCloseOnlyWhenWatched) {
         Trace trace;
         trace.follow(world.sdks().adNetwork());
         MediationRewardedEvents events;
-        events.opened = [&] { trace.lines.push_back("opened"); };
-        events.rewarded = [&](const AdReward&) { trace.lines.push_back("reward"); };
-        events.closed = [&] { trace.lines.push_back("closed"); };
-        events.showFailed = [&](const AdFailure& f) { trace.lines.push_back(failed("show failed", f)); };
+        events.opened = [&](AdId) { trace.lines.push_back("opened"); };
+        events.rewarded = [&](AdId, const AdReward&) { trace.lines.push_back("reward"); };
+        events.closed = [&](AdId) { trace.lines.push_back("closed"); };
+        events.showFailed = [&](AdId, const AdFailure& f) { trace.lines.push_back(failed("show failed", f)); };
         mediation.setRewardedEvents(events);
         mediation.initialise("app-key", {AdFormat::Rewarded});
         world.engine().clock().setTimeScale(0);
@@ -129,11 +132,15 @@ TEST_F(SdkAds, MediationRewardedLoadsAgainByItself) {
     startMediation({AdFormat::Rewarded});
     world.run(2);
     ASSERT_TRUE(mediation.isRewardedReady());
-    mediation.showRewarded();
-    world.run(6);
-    EXPECT_FALSE(mediation.isRewardedReady()) << "the watched ad is spent";
-    world.run(10);
-    EXPECT_TRUE(mediation.isRewardedReady()) << "reloaded after the close";
+    const AdId shown = mediation.showRewarded();
+    EXPECT_NE(shown, AdId{0});
+    EXPECT_FALSE(mediation.isRewardedReady()) << "the shown ad is spent";
+    world.run(4);
+    EXPECT_FALSE(mediation.isRewardedReady());
+    world.run(3);
+    EXPECT_TRUE(mediation.isRewardedReady()) << "the next one loads from the show on, not from the close";
+    EXPECT_NE(mediation.showRewarded(), shown);
+    world.run(12);
 
     mediation.setOutcome(AdOutcome::NoFill);
     mediation.showRewarded();
@@ -269,6 +276,120 @@ TEST_F(SdkAds, AStartThatFailsSaysSoAndLoadsStayRefused) {
     });
     world.run(2);
     EXPECT_EQ(lines, Lines{"test.Adapter ready"});
+}
+
+// ---------------------------------------------------------------- misbehaving networks
+
+struct QuirkCase {
+    const char* name;
+    std::vector<AdQuirk> quirks;
+    Lines expected;  // what the game hears, with the whole second after the show it hears it
+};
+
+TEST(SdkAdQuirks, EachQuirkMovesTheRewardOrTheCloseAsARealNetworkSometimesDoes) {
+    const std::vector<QuirkCase> cases{
+        {"none", {}, {"on screen 0.0", "reward 4.0", "off screen 5.0", "closed 5.0"}},
+        {"reward after the close", {AdQuirk::RewardAfterClose},
+         {"on screen 0.0", "off screen 5.0", "closed 5.0", "reward 5.5"}},
+        {"every answer twice", {AdQuirk::DuplicateCallbacks},
+         {"on screen 0.0", "reward 4.0", "reward 4.0", "off screen 5.0", "closed 5.0", "closed 5.0"}},
+        {"answers long after", {AdQuirk::LateCallbacks},
+         {"on screen 0.0", "off screen 5.0", "reward 95.0", "closed 95.0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk_test::SdkWorld world;
+        for (const AdQuirk q : c.quirks) world.sdks().setAdQuirk(q, true);
+        AdMediation& mediation = world.sdks().mediation();
+        Lines lines;
+        double shownAt = 0;
+        const auto note = [&](const std::string& what) {
+            char after[16];
+            std::snprintf(after, sizeof after, "%.1f", world.engine().clock().preciseUnscaledTime() - shownAt);
+            lines.push_back(what + " " + after);
+        };
+        world.sdks().adNetwork().addAppStateListener(
+            [&](AppState s) { note(s == AppState::Background ? "on screen" : "off screen"); });
+        MediationRewardedEvents events;
+        events.rewarded = [&](AdId, const AdReward&) { note("reward"); };
+        events.closed = [&](AdId) { note("closed"); };
+        mediation.setRewardedEvents(events);
+        mediation.initialise("app-key", {AdFormat::Rewarded});
+        world.run(3);
+        shownAt = world.engine().clock().preciseUnscaledTime();
+        mediation.showRewarded();
+        world.run(100);
+        EXPECT_EQ(lines, c.expected);
+    }
+}
+
+TEST(SdkAdQuirks, AFullScreenAdCanPauseTheApplicationWhileItShows) {
+    sdk_test::SdkWorld world;
+    world.sdks().setAdQuirk(AdQuirk::PausesApplication, true);
+    AdMediation& mediation = world.sdks().mediation();
+    mediation.initialise("app-key", {AdFormat::Rewarded});
+    world.run(3);
+    engine::Device& device = world.engine().system<engine::Device>();
+    mediation.showRewarded();
+    world.run(1);
+    EXPECT_TRUE(device.paused());
+    EXPECT_FALSE(device.focused());
+    world.run(5);
+    EXPECT_FALSE(device.paused());
+    EXPECT_TRUE(device.focused());
+}
+
+// The game's pause switch: the network holds the time scale at 0 while its ad is on screen and
+// puts back what it found. A hung ad holds it until it is destroyed.
+TEST_F(SdkAds, WithThePauseSwitchAMediationAdHoldsTheGameStillWhileOnScreen) {
+    mediation.setPauseGameDuringAds(true);
+    startMediation({AdFormat::Rewarded});
+    world.run(1);
+    engine::Clock& clock = world.engine().clock();
+    clock.setTimeScale(0.5);
+    mediation.showRewarded();
+    world.run(1);
+    EXPECT_EQ(clock.timeScale(), 0.0);
+    world.run(5);
+    EXPECT_EQ(clock.timeScale(), 0.5);
+
+    auto ad = mediation.createInterstitial("interstitial-unit");
+    ad->setEvents(trace.events());
+    ad->load();
+    world.run(2);
+    ASSERT_EQ(trace.lines, Lines{"loaded"});
+    mediation.setOutcome(AdKind::Interstitial, AdOutcome::Silent);
+    ad->show();
+    world.run(30);
+    EXPECT_EQ(clock.timeScale(), 0.0);
+    EXPECT_TRUE(ad->isOnScreen());
+    EXPECT_EQ(trace.lines, Lines{"loaded"}) << "and never says a word";
+    ad->destroy();
+    EXPECT_EQ(clock.timeScale(), 0.5);
+}
+
+TEST_F(SdkAds, EachKindOfAdCanAnswerItsOwnWay) {
+    startMediation({AdFormat::Rewarded});
+    startNetwork();
+    world.sdks().setAdOutcome(AdKind::Interstitial, AdOutcome::NoFill);
+    EXPECT_EQ(mediation.outcome(AdKind::Interstitial), AdOutcome::NoFill);
+    EXPECT_EQ(network.outcome(AdKind::Interstitial), AdOutcome::NoFill);
+    EXPECT_EQ(mediation.outcome(AdKind::Rewarded), AdOutcome::Fill);
+    auto ad = mediation.createInterstitial("interstitial-unit");
+    ad->setEvents(trace.events());
+    ad->load();
+    bool staticLoaded = false;
+    network.loadStatic("static-unit", [&](std::shared_ptr<FullScreenAd> loaded, std::optional<AdFailure>) {
+        staticLoaded = loaded != nullptr;
+    });
+    world.run(2);
+    EXPECT_EQ(trace.lines, Lines{"load failed: no fill"});
+    EXPECT_TRUE(staticLoaded);
+    EXPECT_TRUE(mediation.isRewardedReady());
+
+    world.sdks().setAdOutcome(AdOutcome::Fill);
+    EXPECT_EQ(network.outcome(AdKind::Interstitial), AdOutcome::Fill) << "an outcome for all kinds replaces the others";
+    ad->destroy();
 }
 
 } // namespace

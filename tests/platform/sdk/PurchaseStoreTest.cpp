@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SdkWorld.hpp"
+#include "platform/engine/Device.hpp"
 
 using namespace sdk;
 
@@ -163,29 +164,101 @@ TEST_F(SdkPurchase, AnUnconfirmedPurchaseComesBackAtEveryStartUntilConfirmed) {
     world.restart();
     Shopper last;
     last.open(world);
-    EXPECT_TRUE(last.delivered.empty());
+    ASSERT_EQ(last.delivered.size(), 1u);
+    EXPECT_TRUE(last.delivered[0].restored) << "delivered as owned now, not as unconfirmed";
+    EXPECT_TRUE(store().pendingPurchases().empty());
     EXPECT_TRUE(store().owns("noads"));
 }
 
-TEST_F(SdkPurchase, RestoreDeliversOwnedNonConsumablesInALaterRun) {
+struct RedeliveryCase {
+    const char* platform;
+    std::size_t atStart;  // owned products delivered when the store starts
+};
+
+// Android's store hands over what the player owns at every start; Apple's only on a restore.
+TEST(SdkPurchaseOwned, OwnedNonConsumablesComeBackAtStartOrOnRestoreAsThePlatformsStoreDoes) {
+    for (const RedeliveryCase c : {RedeliveryCase{"Android", 1}, RedeliveryCase{"iOS", 0}}) {
+        SCOPED_TRACE(c.platform);
+        sdk_test::SdkWorld world;
+        world.engine().system<engine::Device>().setPlatform(c.platform);
+        Shopper shopper;
+        shopper.open(world);
+        world.sdks().store().purchase("coins");
+        world.run(2);
+        world.sdks().store().purchase("noads");
+        world.run(2);
+        const std::string transaction = shopper.delivered.back().transactionId;
+
+        world.restart();
+        Shopper next;
+        next.open(world);
+        ASSERT_EQ(next.delivered.size(), c.atStart) << "consumables never come back";
+        std::vector<std::string> done;
+        world.sdks().store().restoreTransactions([&](bool ok, const std::string& error) { done.push_back(ok ? "ok" : error); });
+        world.run(2);
+        EXPECT_EQ(done, std::vector<std::string>{"ok"});
+        ASSERT_EQ(next.delivered.size(), c.atStart + 1);
+        for (const Purchase& p : next.delivered) {
+            EXPECT_EQ(p.productId, "noads");
+            EXPECT_EQ(p.transactionId, transaction);
+            EXPECT_TRUE(p.restored);
+        }
+    }
+}
+
+TEST_F(SdkPurchase, APurchaseUnderWayWhenTheGameIsKilledIsDeliveredAtTheNextStart) {
     shopper.open(world);
     store().purchase("coins");
-    world.run(2);
-    store().purchase("noads");
-    world.run(2);
-    const std::string transaction = shopper.delivered.back().transactionId;
+    world.run(0.5);
+    ASSERT_TRUE(shopper.delivered.empty()) << "still with the store";
 
     world.restart();
     Shopper next;
     next.open(world);
-    std::vector<std::string> done;
-    store().restoreTransactions([&](bool ok, const std::string& error) { done.push_back(ok ? "ok" : error); });
+    ASSERT_EQ(next.delivered.size(), 1u);
+    EXPECT_EQ(next.delivered[0].productId, "coins");
+    EXPECT_FALSE(next.delivered[0].restored);
+    EXPECT_TRUE(store().pendingPurchases().empty()) << "confirmed by the game's answer";
     world.run(2);
-    EXPECT_EQ(done, std::vector<std::string>{"ok"});
-    ASSERT_EQ(next.delivered.size(), 1u) << "consumables are not restored";
+    EXPECT_EQ(next.delivered.size(), 1u) << "the old run's store step never runs";
+}
+
+TEST_F(SdkPurchase, AConsumableIsNotSoldAgainUntilItsLastPurchaseIsConfirmed) {
+    shopper.answer = [](const Purchase&) { return PurchaseAnswer::Pending; };
+    shopper.open(world);
+    store().purchase("coins");
+    world.run(2);
+    store().purchase("coins");
+    world.run(2);
+    EXPECT_EQ(shopper.failures, std::vector<std::string>{"coins: ExistingPurchasePending"});
+    ASSERT_EQ(shopper.delivered.size(), 1u);
+
+    store().confirmPendingPurchase(shopper.delivered[0].transactionId);
+    store().purchase("coins");
+    world.run(2);
+    EXPECT_EQ(shopper.delivered.size(), 2u);
+}
+
+TEST_F(SdkPurchase, QuirksRepeatDeliveriesAndLoseConfirmations) {
+    shopper.open(world);
+    world.sdks().setPurchaseQuirk(PurchaseQuirk::DuplicateDeliveries, true);
+    store().purchase("coins");
+    world.run(2);
+    ASSERT_EQ(shopper.delivered.size(), 2u);
+    EXPECT_EQ(shopper.delivered[0].transactionId, shopper.delivered[1].transactionId);
+
+    world.sdks().setPurchaseQuirk(PurchaseQuirk::DuplicateDeliveries, false);
+    world.sdks().setPurchaseQuirk(PurchaseQuirk::LostConfirmations, true);
+    store().purchase("noads");
+    world.run(2);
+    EXPECT_EQ(store().pendingPurchases().size(), 1u) << "confirmed by the game, never by the store";
+    world.restart();
+    Shopper next;
+    next.open(world);
+    ASSERT_EQ(next.delivered.size(), 1u);
     EXPECT_EQ(next.delivered[0].productId, "noads");
-    EXPECT_EQ(next.delivered[0].transactionId, transaction);
-    EXPECT_TRUE(next.delivered[0].restored);
+    EXPECT_FALSE(next.delivered[0].restored) << "still unconfirmed";
+    EXPECT_TRUE(store().owns("noads")) << "the quirk came from the last run's driver, not from the settings";
 }
 
 TEST(SdkPurchasePrices, OnlyPlainDecimalsAreReadAsPrices) {

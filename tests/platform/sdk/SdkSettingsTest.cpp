@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ TEST(SdkSettings, TheShippedSettingsSellEveryProductTheGameLists) {
     EXPECT_EQ(sdk.script.ads, AdOutcome::Fill);
     EXPECT_EQ(sdk.script.purchases, PurchaseOutcome::Succeed);
     EXPECT_EQ(sdk.script.consent, ConsentOutcome::Given);
+    EXPECT_TRUE(sdk.script.adsByKind.empty());
+    for (const AdQuirk q : allAdQuirks()) EXPECT_FALSE(sdk.script.adQuirks.has(q)) << wordOf(q);
+    for (const PurchaseQuirk q : allPurchaseQuirks()) EXPECT_FALSE(sdk.script.purchaseQuirks.has(q)) << wordOf(q);
 
     const auto consumable = settings.texts("purchases.consumable");
     const auto nonConsumable = settings.texts("purchases.nonConsumable");
@@ -54,6 +58,20 @@ TEST(SdkSettings, TheShippedSettingsFindTheirRemoteValues) {
     EXPECT_FALSE(config.allValues().empty());
 }
 
+TEST(SdkSettings, TheScriptCanSetOneKindOfAdApartAndSwitchQuirksOn) {
+    const auto settings = engine::Settings::fromText(
+        R"({"sdk": {"script": {"ads": "nofill", "adsByKind": {"app-open": "silent"},
+                                "adQuirks": {"late-callbacks": true}, "purchaseQuirks": {"duplicate-deliveries": true}},
+                     "timing": {"lateCallbackSeconds": 30}}})",
+        "quirks.json");
+    const SdkSettings sdk = SdkSettings::read(settings);
+    EXPECT_EQ(sdk.script.adsByKind, (std::map<AdKind, AdOutcome>{{AdKind::AppOpen, AdOutcome::Silent}}));
+    EXPECT_TRUE(sdk.script.adQuirks.has(AdQuirk::LateCallbacks));
+    EXPECT_FALSE(sdk.script.adQuirks.has(AdQuirk::RewardAfterClose));
+    EXPECT_TRUE(sdk.script.purchaseQuirks.has(PurchaseQuirk::DuplicateDeliveries));
+    EXPECT_EQ(sdk.timing.lateCallbackSeconds, 30.0);
+}
+
 struct BadField {
     const char* json;
     const char* field;
@@ -63,6 +81,7 @@ TEST(SdkSettings, AValueTheStandInsCannotUseNamesItsField) {
     const std::vector<BadField> cases{
         {R"({"sdk": {"script": {"ads": "maybe"}}})", "sdk.script.ads"},
         {R"({"sdk": {"script": {"purchaseFailure": "Bad"}}})", "sdk.script.purchaseFailure"},
+        {R"({"sdk": {"script": {"adsByKind": {"rewarded": "sometimes"}}}})", "sdk.script.adsByKind.rewarded"},
         {R"({"sdk": {"timing": {"loadSeconds": -1}}})", "sdk.timing.loadSeconds"},
         {R"({"sdk": {"timing": {"rewardAfterSeconds": 9}}})", "sdk.timing.rewardAfterSeconds"},
         {R"({"sdk": {"store": {"catalogue": [{"id": "a", "price": "0,99", "currency": "EUR"}]}}})",
