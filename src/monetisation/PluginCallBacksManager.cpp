@@ -25,7 +25,6 @@ namespace {
 using RewardTicket = PluginCallBacksManager::RewardTicket;
 
 constexpr const char* kRateDialogPath = "PotraitNativeAndroidRateDialogMenu";
-constexpr int kLastLevel = 75;
 constexpr int kLevelsPerEpisode = 5;
 constexpr int kLastRevealedFighter = 21;
 constexpr int kFreeCoins = 50;
@@ -209,7 +208,7 @@ void PluginCallBacksManager::LoadScene() {
 
 void PluginCallBacksManager::LevelUnlock() {
     const int level = GameConstants::getMaximumLevelPlayed();
-    if (level < kLastLevel) GameConstants::saveMaximumLevelPlayed(level + 1);
+    if (level < GameConstants::lastMapLevel) GameConstants::saveMaximumLevelPlayed(level + 1);
     saveNow();
 }
 
@@ -273,11 +272,11 @@ void PluginCallBacksManager::GetFreeCoins() {
 }
 
 void PluginCallBacksManager::GetFreeLevel() {
-    if (GameConstants::getMaximumLevelPlayed() < kLastLevel)
+    if (GameConstants::getMaximumLevelPlayed() < GameConstants::lastMapLevel)
         GameConstants::saveMaximumLevelPlayed(GameConstants::getMaximumLevelPlayed() + 1);
     // The new level opens an episode: 6, 11, ... 71.
     const int level = GameConstants::getMaximumLevelPlayed();
-    if ((level - 1) % kLevelsPerEpisode == 0 && level < kLastLevel) {
+    if ((level - 1) % kLevelsPerEpisode == 0 && level < GameConstants::lastMapLevel) {
         engine::Log::info("Level");
         GameConstants::saveMaximumEpisodePlayed(GameConstants::getMaximumEpisodePlayed() + 1);
     }

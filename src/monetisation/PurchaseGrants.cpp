@@ -17,7 +17,6 @@ constexpr int kLastFighterBought = 22;     // fighters 0 to 22 unlocked; 23 and 
 constexpr int kBelts = 9;
 constexpr int kGloves = 16;
 constexpr int kLastEpisode = 15;
-constexpr int kLastLevel = 75;
 // The numbers the episode menu builds its belt keys with (Episode17251 to Episode17259). A grant
 // may run before any menu has set them, at start-up, and must unlock the belts that menu reads.
 constexpr int kEpisodeMenuPlayerNumber = 17;
@@ -53,7 +52,7 @@ void modes(GrantWrites& w) {
 
 void levels(GrantWrites& w) {
     w.setInt("MaximumEpisodePlayed", kLastEpisode);
-    w.setInt("MaximumLevelPlayed", kLastLevel);
+    w.setInt("MaximumLevelPlayed", GameConstants::lastMapLevel);
 }
 
 void removeAds(GrantWrites& w) { adsOff(w); }

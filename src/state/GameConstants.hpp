@@ -195,6 +195,8 @@ public:
         {0.f, 0.f, 0.f, 1.f},
     }};
     static constexpr int lastOpponentIndex = 18;
+    // The map ends at level 75 (episode 15 of five levels); nothing opens a level past it.
+    static constexpr int lastMapLevel = 75;
     static constexpr int lastPlayerIndex = 36;
     static inline int hyperModeLevelNum = 80;
     static constexpr float p1DamageMultiplyer = 3.5f;
