@@ -86,6 +86,15 @@ std::vector<std::string> net(Driver& d, const DriverArgs& a) {
     return {"ok"};
 }
 
+// Puts a template's copy at the scene's roots, as a screen opening it would; a test seam for screens
+// that nothing in the game opens yet.
+std::vector<std::string> open(Driver& d, const DriverArgs& a) {
+    expectArgs(a, 1, 1, "open PATH");
+    if (!d.engine().hasTemplate(a[0])) throw DriverError("open: no template at '" + a[0] + "'");
+    if (!d.engine().spawn(a[0])) throw DriverError("open: '" + a[0] + "' could not be built");
+    return {"ok"};
+}
+
 } // namespace
 
 void addUiCommands(Driver& d) {
@@ -93,6 +102,7 @@ void addUiCommands(Driver& d) {
     d.addCommand("press", press);
     d.addCommand("text", text);
     d.addCommand("net", net);
+    d.addCommand("open", open);
 }
 
 } // namespace app

@@ -1,7 +1,9 @@
 #include "menus/MenusStatics.hpp"
 
+#include "menus/AlertDialogManager.hpp"
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/ModeSelectionMenuListener.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "state/StartValues.hpp"
 
@@ -15,10 +17,23 @@ const StartValues kStart{
     VersusMenuListener::share,
     CoinCollectFx::share,
     CoinCollectFx::share1,
+    ModeSelectionMenuListener::share,
+    ModeSelectionMenuListener::unlockMode,
+    AlertDialogManager::Share,
+    AlertDialogManager::descriptionText,
+    AlertDialogManager::Video,
+    AlertDialogManager::coinAdded,
+    AlertDialogManager::isKnockoutClick,
+    AlertDialogManager::isArcadeClick,
+    AlertDialogManager::enableCloseButton,
+    AlertDialogManager::shouldShowCoinWidget,
 };
 
 } // namespace
 
-void resetMenusStatics() { kStart.restore(); }
+void resetMenusStatics() {
+    kStart.restore();
+    AlertDialogManager::AlertDialogConfirmButtonClicked.clear();
+}
 
 } // namespace game

@@ -160,3 +160,16 @@ TEST_F(DriverUiTest, NetSetsReachabilityAndTheProbesAnswer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DriverUiTest, OpenCopiesATemplateToTheRootsAndNamesAnUnknownPath) {
+    eng->registerTemplate("SubMenus/Note", [](Object& root) { root.addChild("Line")->add<Text>("hello"); });
+    EXPECT_EQ(one("open SubMenus/Note"), "ok");
+    eng->step();
+    EXPECT_TRUE(driver.resolve("Note(Clone)/Line"));
+    const std::string unknown = one("open SubMenus/Nothing");
+    EXPECT_NE(unknown.find("no template at 'SubMenus/Nothing'"), std::string::npos) << unknown;
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "menus/AlertDialogManager.hpp"
+
+namespace game {
+
+void AlertDialogManager::onWake() { Share = selfAs<AlertDialogManager>(); }
+
+} // namespace game
