@@ -90,6 +90,10 @@ public:
     static constexpr double kMinFramesPerSecond = 1;
     static constexpr double kMaxFramesPerSecond = 1000;
     void setFramesPerSecond(double fps);
+    // The frame rate the game asks of the display (-1: the platform's own). Only recorded: frames
+    // keep the engine's frame length (60 a second unless set above), in a window as headless.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     bool insideFrame() const { return insideFrame_; }
     // Flushes the store; the application quits and pauses through here.
     void flushStore();
@@ -252,6 +256,7 @@ private:
     std::unique_ptr<Settings> settings_;
     Random random_;
     double frameLength_ = 1.0 / 60.0;
+    int targetFrameRate_ = -1;
     bool insideFrame_ = false;
 
     std::vector<std::shared_ptr<Object>> sceneRoots_;
