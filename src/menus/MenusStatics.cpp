@@ -3,6 +3,7 @@
 #include "menus/AlertDialogManager.hpp"
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/MainMenuListener.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "state/StartValues.hpp"
@@ -17,6 +18,7 @@ const StartValues kStart{
     VersusMenuListener::share,
     CoinCollectFx::share,
     CoinCollectFx::share1,
+    MainMenuListener::Share,
     ModeSelectionMenuListener::share,
     ModeSelectionMenuListener::unlockMode,
     AlertDialogManager::Share,

@@ -1,0 +1,7 @@
+#include "menus/MainMenuListener.hpp"
+
+namespace game {
+
+void MainMenuListener::onWake() { Share = selfAs<MainMenuListener>(); }
+
+} // namespace game
