@@ -4,6 +4,7 @@
 #include "menus/MenusTemplates.hpp"
 #include "monetisation/MonetisationTemplates.hpp"
 #include "platform/engine/Engine.hpp"
+#include "state/StateTemplates.hpp"
 
 namespace app {
 
@@ -15,6 +16,7 @@ void registerGame(engine::Engine& engine) {
     game::registerFightTemplates(engine);
     game::registerMonetisationTemplates(engine);
     game::registerMenusTemplates(engine);
+    game::registerStateTemplates(engine);
 }
 
 } // namespace app
