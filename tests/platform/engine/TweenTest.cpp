@@ -118,7 +118,10 @@ TEST_F(TweenTest, EaseNamesReadTheWayComponentsSpellThem) {
     EXPECT_EQ(easeFromName("linear"), Ease::Linear);
     EXPECT_EQ(easeFromName("EaseOutBounce"), Ease::OutBounce);
     EXPECT_FALSE(easeFromName("wobbly"));
-    for (Ease e : {Ease::Linear, Ease::InOutQuad, Ease::OutBack, Ease::OutBounce, Ease::OutElastic, Ease::InOutExpo}) {
+    // The circular ease-out covers most of its way early: a wheel that slows to a stop.
+    EXPECT_EQ(easeFromName("easeOutCirc"), Ease::OutCirc);
+    EXPECT_NEAR(applyEase(Ease::OutCirc, 0.5f), 0.8660254f, 1e-5f);
+    for (Ease e : {Ease::Linear, Ease::InOutQuad, Ease::OutBack, Ease::OutBounce, Ease::OutElastic, Ease::InOutExpo, Ease::OutCirc}) {
         EXPECT_NEAR(applyEase(e, 0.f), 0.f, 1e-5f);
         EXPECT_NEAR(applyEase(e, 1.f), 1.f, 1e-5f);
     }
