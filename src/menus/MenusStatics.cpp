@@ -5,6 +5,7 @@
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MainMenuListener.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
+#include "menus/SpinningWheelController.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "state/StartValues.hpp"
 
@@ -21,6 +22,7 @@ const StartValues kStart{
     MainMenuListener::Share,
     ModeSelectionMenuListener::share,
     ModeSelectionMenuListener::unlockMode,
+    SpinningWheelController::instance,
     AlertDialogManager::Share,
     AlertDialogManager::descriptionText,
     AlertDialogManager::Video,

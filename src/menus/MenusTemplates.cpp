@@ -1,11 +1,14 @@
 #include "menus/MenusTemplates.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/SpinningWheelController.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/SoundPlayer.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
@@ -84,11 +87,84 @@ void buildCoin(Object& root) {
     root.add<engine::Image>("coin");
 }
 
+// The prize wheel: the wheel with its five prize sectors (they turn with it), the spin button with
+// its two faces, the buying buttons and the result box.
+void buildSpinningWheel(Object& root) {
+    engine::screenRoot(root, 0);
+    engine::dimmer(root, 0.85f);
+    root.add<engine::SoundPlayer>();
+    auto wheel = root.add<SpinningWheelController>();
+    label(root, "Title", {0.5f, 0.86f}, {900, 90}, "PRIZE WHEEL", 64);
+
+    auto face = image(root, "Wheel", {0.36f, 0.47f}, {620, 620}, "prize_wheel");
+    wheel->spinningWheel = face->objectHandle();
+    // Sector centres, clockwise from the pointer: 100, nothing, 150, one more spin, 200.
+    struct Sector {
+        const char* name;
+        const char* text;
+        float degrees;
+    };
+    static constexpr Sector kSectors[] = {{"Sector100", "100", 30},    {"SectorNothing", "NO PRIZE", 90},
+                                          {"Sector150", "150", 150},   {"SectorSpin", "+1 SPIN", 210},
+                                          {"Sector200", "200", 270},   {"SectorBlank", "", 330}};
+    // Each prize sits in its sector, a third of the way in from the rim; the wheel's turn under the
+    // pointer at the top decides the prize.
+    for (const Sector& s : kSectors) {
+        const float rad = s.degrees * 3.14159265f / 180.f;
+        label(face->object(), s.name, {0.5f + 0.33f * std::sin(rad), 0.5f + 0.33f * std::cos(rad)}, {200, 60}, s.text, 40);
+    }
+    image(root, "Pointer", {0.36f, 0.77f}, {60, 80}, "wheel_pointer");
+
+    auto spin = engine::button(root, "SpinBtn", {0.76f, 0.6f}, {420, 140}, "button_green", wheel, "Spin");
+    auto& spinObject = spin->object();
+    wheel->spinBtn = spin->objectHandle();
+    // Child 0: the count-down face, child 1: the shine of a free spin, child 2: the spin face.
+    auto countDown = stretched(spinObject, "CountDownFace");
+    label(*countDown, "NextFree", {0.5f, 0.72f}, {400, 50}, "Free spin in", 30);
+    label(*countDown, "Time", {0.5f, 0.32f}, {400, 60}, "", 44);
+    wheel->spinBtnChild1 = countDown;
+    image(spinObject, "Shine", {0.5f, 0.5f}, {420, 140}, "button_shine", engine::Color(1, 1, 1, 0.25f));
+    auto spinFace = stretched(spinObject, "SpinFace");
+    label(*spinFace, "Label", {0.42f, 0.5f}, {300, 80}, "SPIN", 56);
+    wheel->spinBtnChild2 = spinFace;
+    wheel->totalNoOfSpin = label(spinObject, "SpinCount", {0.9f, 0.82f}, {90, 60}, "0", 40);
+
+    auto five = engine::button(root, "SpinViaCoinBtn", {0.76f, 0.42f}, {420, 110}, "button_blue", wheel,
+                               "SpinWheelViaCoins");
+    engine::caption(five, "5 SPINS - 400 COINS");
+    wheel->spinViaCoinBtn = five->objectHandle();
+    // Spins are not sold for money in this game: the purchase button stays in the template, unseen.
+    auto buy = engine::button(root, "SpinViaBuyBtn", {0.76f, 0.3f}, {420, 110}, "button_blue", wheel,
+                              "SpinWheelViaInApp");
+    buy->object().setActive(false);
+    wheel->spinViaBuyBtn = buy->objectHandle();
+    wheel->watchAdbtn = engine::button(root, "WatchAdBtn", {0.76f, 0.27f}, {420, 110}, "button_video", wheel,
+                                       "WatchVideoAdsClicked");
+    engine::caption(wheel->watchAdbtn, "WATCH AD: +1 SPIN");
+    wheel->backBtn = engine::button(root, "BackBtn", {0.06f, 0.8f}, {120, 120}, "button_back", wheel, "BackBtn");
+
+    auto box = widget(root, "DialogueBox", {0.5f, 0.5f}, {1920, 1080});
+    engine::dimmer(*box, 0.6f);
+    auto& panel = image(*box, "Panel", {0.5f, 0.5f}, {760, 520}, "panel")->object();
+    wheel->rewardImage = image(panel, "RewardImage", {0.5f, 0.66f}, {180, 180}, "wheel_coins");
+    wheel->rewardText = label(panel, "RewardText", {0.5f, 0.36f}, {700, 80}, "", 44);
+    engine::caption(engine::button(panel, "OkBtn", {0.5f, 0.13f}, {260, 90}, "button_green", wheel,
+                                   "CloseDialogueBox"),
+                    "OK");
+    wheel->dialogueBox = box;
+    wheel->freeSpinText = label(root, "FreeSpinText", {0.76f, 0.74f}, {420, 50}, "", 30);
+
+    wheel->rewardImages = {"wheel_coins", "wheel_spin", "wheel_coins", "wheel_nothing"};
+    wheel->audioClips = {engine::SoundClip{"wheel_tick", 7.f}, engine::SoundClip{"wheel_win", 1.5f},
+                         engine::SoundClip{"wheel_nothing", 1.5f}};
+}
+
 } // namespace
 
 void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, HeaderMenuListener::kTemplatePath, buildHeader);
     engine::registerScreen(engine, kCoinPath, buildCoin);
+    engine::registerScreen(engine, SpinningWheelController::kTemplatePath, buildSpinningWheel);
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/SpinningWheelController.hpp"
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsEvents.hpp"
@@ -220,6 +221,7 @@ void PluginCallBacksManager::DailyRewardAD() {
 void PluginCallBacksManager::FreeSpin() {
     GameConstants::setTotalSpin(GameConstants::getTotalSpin() + 1);
     saveNow();
+    if (auto wheel = SpinningWheelController::instance) wheel->showSpinCount();
 }
 
 void PluginCallBacksManager::WatchAdToGetCoins1() {

@@ -128,3 +128,19 @@ TEST_F(TweenTest, EaseNamesReadTheWayComponentsSpellThem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TweenTest, ATurnGoesTheLongWayWhereARotationTakesTheShortOne) {
+    auto wheel = eng->createObject("Wheel");
+    auto dial = eng->createObject("Dial");
+    tweens.turn(wheel, {0.f, 0.f, 3650.f}, 1.f).ease(Ease::Linear);
+    tweens.rotate(dial, {0.f, 0.f, 3650.f}, 1.f).ease(Ease::Linear);
+    eng->advance(0.5);
+    EXPECT_NEAR(wheel->localEulerAngles().z, 1825.f, 40.f);  // five turns in
+    EXPECT_NEAR(dial->localEulerAngles().z, 25.f, 2.f);      // halfway to 50 the short way
+    eng->advance(0.6);
+    EXPECT_EQ(wheel->localEulerAngles().z, 3650.f);
+}
+
+} // namespace
