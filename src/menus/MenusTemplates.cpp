@@ -1,11 +1,13 @@
 #include "menus/MenusTemplates.hpp"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/SpinningWheelController.hpp"
+#include "menus/TestingToolsListiner.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/SoundPlayer.hpp"
@@ -159,12 +161,42 @@ void buildSpinningWheel(Object& root) {
                          engine::SoundClip{"wheel_nothing", 1.5f}};
 }
 
+// The testers' panel: a column of small buttons at the right edge, over menus and fights alike, so
+// the screen below stays playable.
+void buildTestingTools(Object& root) {
+    constexpr int kTestingToolsLayer = 125;  // above the notices, below the waiting overlays
+    engine::screenRoot(root, kTestingToolsLayer);
+    auto tools = root.add<TestingToolsListiner>();
+    auto& column = image(root, "Panel", {0.93f, 0.5f}, {250, 1000}, {}, engine::Color(0.1f, 0.1f, 0.1f, 0.8f))->object();
+    struct Tool {
+        const char* operation;
+        const char* text;
+    };
+    static constexpr Tool kTools[] = {
+        {"WinRound", "Win round"},           {"LoseRound", "Lose round"},      {"MinHealth", "My life 10"},
+        {"MaxHealth", "My life full"},       {"MinHealthOpponent", "Foe life 10"}, {"MaxHealthOpponent", "Foe life full"},
+        {"restartLevel", "Restart fight"},   {"aiToggle", "Foe AI on/off"},    {"addCoins", "+1000 coins"},
+        {"LevelUp", "Level up"},             {"UnlockAllModes", "All modes"},  {"UnlockAllPlayers", "All fighters"},
+        {"UnlockAllCombos", "All combos"},   {"clearPlayerPref", "Delete save"}, {"close", "Close"},
+    };
+    constexpr float kCount = static_cast<float>(std::size(kTools));
+    float row = 0;
+    for (const Tool& t : kTools) {
+        const float y = 0.97f - (row + 0.5f) * (0.94f / kCount);
+        engine::caption(engine::button(column, std::string(t.operation) + "Btn", {0.5f, y}, {230, 56}, "button_small",
+                                       tools, t.operation),
+                        t.text);
+        ++row;
+    }
+}
+
 } // namespace
 
 void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, HeaderMenuListener::kTemplatePath, buildHeader);
     engine::registerScreen(engine, kCoinPath, buildCoin);
     engine::registerScreen(engine, SpinningWheelController::kTemplatePath, buildSpinningWheel);
+    engine::registerScreen(engine, TestingToolsListiner::kTemplatePath, buildTestingTools);
 }
 
 } // namespace game
