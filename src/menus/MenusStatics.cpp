@@ -5,6 +5,7 @@
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MainMenuListener.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
+#include "menus/RewardCalendarWindow.hpp"
 #include "menus/SpinningWheelController.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "state/StartValues.hpp"
@@ -23,6 +24,7 @@ const StartValues kStart{
     ModeSelectionMenuListener::share,
     ModeSelectionMenuListener::unlockMode,
     SpinningWheelController::instance,
+    RewardCalendarWindow::share,
     AlertDialogManager::Share,
     AlertDialogManager::descriptionText,
     AlertDialogManager::Video,

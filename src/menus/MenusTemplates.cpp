@@ -6,15 +6,20 @@
 
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/RewardCalendar.hpp"
+#include "menus/RewardCalendarCard.hpp"
+#include "menus/RewardCalendarWindow.hpp"
 #include "menus/SpinningWheelController.hpp"
 #include "menus/TestingToolsListiner.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/Settings.hpp"
 #include "platform/engine/SoundPlayer.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/RectBox.hpp"
+#include "platform/engine/ui/ScrollView.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/Text.hpp"
 
@@ -30,6 +35,7 @@ using engine::stretched;
 using engine::widget;
 
 constexpr const char* kCoinPath = "Prefabs/Coin";
+constexpr const char* kRewardCalendarTestingPath = "SubMenus/RewardCalendarTesting";
 
 // The five level markers, each with its three looks stacked in one place.
 void levelMarkers(Object& bar, HeaderMenuListener& header) {
@@ -190,6 +196,89 @@ void buildTestingTools(Object& root) {
     }
 }
 
+// One day card: its background, the day's label in a frame, the picture and amount, the claimed tick
+// and the claim-now star.
+Handle<Object> buildCalendarCard(Object& parent) {
+    auto card = widget(parent, "CardTemplate", {0.5f, 0.5f}, {300, 330});
+    auto c = card->add<RewardCalendarCard>();
+    c->imageRewardBackground = image(*card, "Background", {0.5f, 0.5f}, {300, 330}, "card_day", engine::Color(0.2f, 0.25f, 0.4f, 1.f));
+    auto frame = widget(*card, "DayFrame", {0.5f, 0.88f}, {280, 50});
+    c->textDay = label(*frame, "TextDay", {0.5f, 0.5f}, {280, 50}, "Day", 34);
+    c->imageReward = image(*card, "ImageReward", {0.5f, 0.52f}, {160, 160});
+    c->textReward = label(*card, "TextReward", {0.5f, 0.18f}, {280, 50}, "", 34);
+    c->claimBtnPosition = widget(*card, "ClaimPosition", {0.5f, 0.05f}, {10, 10});
+    c->TickImage = image(*card, "Tick", {0.5f, 0.5f}, {300, 330}, "tick", engine::Color(0.1f, 0.6f, 0.2f, 0.55f))->objectHandle();
+    c->starImage = image(*card, "Star", {0.88f, 0.9f}, {56, 56}, "star");
+    card->setActive(false);
+    return card;
+}
+
+// The daily-reward window on `host`, the object the main menu keeps for it: the host's first child is
+// the canvas that shows and hides. The seven days come from the settings.
+void buildRewardCalendarWindow(Object& host, bool testButtons) {
+    auto window = host.add<RewardCalendarWindow>();
+    auto calendar = host.add<RewardCalendar>();
+    for (const engine::Settings& day : engine::Engine::current().settings().objects("game.dailyRewards"))
+        calendar->rewards.push_back({day.text("unit"), static_cast<int>(day.integer("reward", {0, 1000000})),
+                                     day.text("sprite")});
+    if (host.childCount() == 0) stretched(host, "Canvas");
+    auto& canvas = *host.child(0);
+    window->canvas = host.child(0);
+    engine::dimmer(canvas, 0.75f);
+    auto& panel = image(canvas, "Panel", {0.5f, 0.48f}, {1560, 900}, "panel", engine::Color(0.12f, 0.14f, 0.22f, 1.f))->object();
+    label(panel, "Title", {0.5f, 0.93f}, {900, 80}, "DAILY REWARDS", 56);
+
+    auto scrollObject = widget(panel, "Scroll", {0.5f, 0.5f}, {1460, 700});
+    auto scroll = scrollObject->add<engine::ScrollView>();
+    scroll->content = stretched(*scrollObject, "Content");
+    window->scrollRect = scroll;
+    window->dailyRewardsGroup = widget(*scroll->content, "Grid", {0.4f, 0.5f}, {1000, 720});
+    window->cardPrefab = buildCalendarCard(host);
+    window->CharacterRewardBG = "card_day7";
+
+    window->buttonClaim = engine::button(panel, "ButtonClaim", {0.5f, 0.06f}, {320, 90}, "button_green", window, "buttonClaim");
+    engine::caption(window->buttonClaim, "CLAIM");
+    window->buttonClose = engine::button(panel, "ButtonClose", {0.5f, 0.06f}, {320, 90}, "button_blue", window, "buttonClose");
+    engine::caption(window->buttonClose, "CLOSE");
+    window->buttonCloseWindow = engine::button(panel, "ButtonCloseWindow", {0.97f, 0.95f}, {70, 70}, "button_close",
+                                               window, "buttonCloseWindow");
+    engine::caption(window->buttonCloseWindow, "X");
+    label(panel, "NextIn", {0.16f, 0.08f}, {360, 40}, "Next reward in", 30);
+    window->textTimeDue = label(panel, "TextTimeDue", {0.16f, 0.03f}, {360, 50}, "00:00:00", 40);
+    window->buttonAdvanceDay = engine::button(panel, "ButtonAdvanceDay", {0.82f, 0.06f}, {420, 90}, "button_video",
+                                              window, "buttonAdvanceDay");
+    engine::caption(window->buttonAdvanceDay, "WATCH AD: +1 DAY");
+
+    auto rewardPanel = widget(canvas, "PanelReward", {0.5f, 0.5f}, {1920, 1080});
+    engine::dimmer(*rewardPanel, 0.6f);
+    auto& box = image(*rewardPanel, "Box", {0.5f, 0.5f}, {700, 460}, "panel")->object();
+    window->imageReward = image(box, "ImageReward", {0.5f, 0.66f}, {160, 160});
+    window->textReward = label(box, "TextReward", {0.5f, 0.36f}, {660, 70}, "", 44);
+    window->buttonCloseReward = engine::button(box, "ButtonCloseReward", {0.5f, 0.13f}, {240, 86}, "button_green",
+                                               window, "buttonCloseReward");
+    engine::caption(window->buttonCloseReward, "OK");
+    rewardPanel->setActive(false);
+    window->panelReward = rewardPanel;
+
+    if (!testButtons) return;
+    window->isDebug = true;
+    auto debug = widget(canvas, "PanelDebug", {0.5f, 0.97f}, {900, 60});
+    window->panelDebug = debug;
+    window->buttonAdvanceHour = engine::button(*debug, "ButtonAdvanceHour", {0.17f, 0.5f}, {280, 56}, "button_small", window, "buttonAdvanceHour");
+    engine::caption(window->buttonAdvanceHour, "+1 hour");
+    window->buttonReset = engine::button(*debug, "ButtonReset", {0.5f, 0.5f}, {280, 56}, "button_small", window, "buttonReset");
+    engine::caption(window->buttonReset, "Reset");
+    window->buttonReloadScene = engine::button(*debug, "ButtonReloadScene", {0.83f, 0.5f}, {280, 56}, "button_small", window, "buttonReloadScene");
+    engine::caption(window->buttonReloadScene, "Reload");
+}
+
+// The window with its test buttons, for testers and tests; players meet it in the main menu.
+void buildRewardCalendarTesting(Object& root) {
+    engine::screenRoot(root, 0);
+    auto host = stretched(root, "RewardCalendarWindow");
+    buildRewardCalendarWindow(*host, true);
+}
+
 } // namespace
 
 void registerMenusTemplates(engine::Engine& engine) {
@@ -197,6 +286,7 @@ void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, kCoinPath, buildCoin);
     engine::registerScreen(engine, SpinningWheelController::kTemplatePath, buildSpinningWheel);
     engine::registerScreen(engine, TestingToolsListiner::kTemplatePath, buildTestingTools);
+    engine::registerScreen(engine, kRewardCalendarTestingPath, buildRewardCalendarTesting);
 }
 
 } // namespace game

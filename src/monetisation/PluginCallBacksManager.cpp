@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/RewardCalendarWindow.hpp"
 #include "menus/SpinningWheelController.hpp"
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
@@ -216,6 +217,7 @@ void PluginCallBacksManager::LevelUnlock() {
 void PluginCallBacksManager::DailyRewardAD() {
     engine::Engine::current().store().setInt("Reward1", 1);
     saveNow();
+    if (auto window = RewardCalendarWindow::share) window->UpdateUI();
 }
 
 void PluginCallBacksManager::FreeSpin() {
