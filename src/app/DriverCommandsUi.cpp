@@ -1,5 +1,9 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/Driver.hpp"
 #include "app/DriverCommands.hpp"
+#include "platform/engine/CalendarTime.hpp"
 #include "platform/engine/Device.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Input.hpp"
@@ -8,11 +12,15 @@
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/Text.hpp"
+#include "platform/engine/WallClock.hpp"
 #include "platform/engine/ui/Toggle.hpp"
 
 namespace app {
 
 namespace {
+
+// A year either way is more than any daily reward or timer needs.
+constexpr double kMaxClockMove = 366.0 * 24 * 3600;
 
 // A bare name only finds active objects; an inactive one of that name is worth naming in the error.
 bool existsInactive(Driver& d, const std::string& name) {
@@ -86,6 +94,48 @@ std::vector<std::string> net(Driver& d, const DriverArgs& a) {
     return {"ok"};
 }
 
+// "2026-12-27T23:30:00" (or with a blank instead of the T, quoted), read as UTC.
+engine::CalendarTime parseUtcDateTime(const std::string& text) {
+    engine::CalendarTime t;
+    char sep = 0;
+    int used = 0;
+    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &sep, &t.hour,
+                              &t.minute, &t.second, &used);
+    if (n != 7 || (sep != 'T' && sep != ' ') || used != static_cast<int>(text.size()) || !t.valid())
+        throw DriverError("clock: '" + text + "' is no date-time like 2026-12-27T23:30:00");
+    return t;
+}
+
+std::string describeLocal(const engine::WallClock& wall) {
+    const engine::CalendarTime t = wall.localNow();
+    const int zone = wall.utcOffsetMinutes();
+    char out[64];
+    std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d UTC%c%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second, zone < 0 ? '-' : '+', std::abs(zone) / 60, std::abs(zone) % 60);
+    return out;
+}
+
+// The phone's wall clock: set it at a UTC instant (then it runs on with unscaled game time), move
+// it on without running frames, or read it as the phone shows it.
+std::vector<std::string> clock(Driver& d, const DriverArgs& a) {
+    auto& wall = d.engine().system<engine::Device>().wallClock();
+    if (a.empty()) return {describeLocal(wall)};
+    if (a[0] == "set") {
+        expectArgs(a, 2, 3, "clock set UTC-DATE-TIME [ZONE-MINUTES]");
+        const engine::CalendarTime at = parseUtcDateTime(a[1]);
+        const int zone = a.size() == 3 ? static_cast<int>(parseNumberIn(a[2], "ZONE-MINUTES", -720, 840)) : 0;
+        wall.setVirtual(at.toSeconds(), d.engine().clock());
+        wall.setUtcOffsetMinutes(zone);
+        return {"ok"};
+    }
+    if (a[0] == "advance") {
+        expectArgs(a, 2, 2, "clock advance SECONDS");
+        wall.advance(static_cast<std::int64_t>(parseNumberIn(a[1], "SECONDS", -kMaxClockMove, kMaxClockMove)));
+        return {"ok"};
+    }
+    throw DriverError("usage: clock [set UTC-DATE-TIME [ZONE-MINUTES] | advance SECONDS]");
+}
+
 // Puts a template's copy at the scene's roots, as a screen opening it would; a test seam for screens
 // that nothing in the game opens yet.
 std::vector<std::string> open(Driver& d, const DriverArgs& a) {
@@ -103,6 +153,7 @@ void addUiCommands(Driver& d) {
     d.addCommand("text", text);
     d.addCommand("net", net);
     d.addCommand("open", open);
+    d.addCommand("clock", clock);
 }
 
 } // namespace app

@@ -5,6 +5,8 @@
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MainMenuListener.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
+#include "menus/RewardCalendarWindow.hpp"
+#include "menus/SpinningWheelController.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "state/StartValues.hpp"
 
@@ -21,6 +23,8 @@ const StartValues kStart{
     MainMenuListener::Share,
     ModeSelectionMenuListener::share,
     ModeSelectionMenuListener::unlockMode,
+    SpinningWheelController::instance,
+    RewardCalendarWindow::share,
     AlertDialogManager::Share,
     AlertDialogManager::descriptionText,
     AlertDialogManager::Video,

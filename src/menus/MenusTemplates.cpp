@@ -1,15 +1,25 @@
 #include "menus/MenusTemplates.hpp"
 
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/RewardCalendar.hpp"
+#include "menus/RewardCalendarCard.hpp"
+#include "menus/RewardCalendarWindow.hpp"
+#include "menus/SpinningWheelController.hpp"
+#include "menus/TestingToolsListiner.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/Settings.hpp"
+#include "platform/engine/SoundPlayer.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/RectBox.hpp"
+#include "platform/engine/ui/ScrollView.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/Text.hpp"
 
@@ -25,6 +35,7 @@ using engine::stretched;
 using engine::widget;
 
 constexpr const char* kCoinPath = "Prefabs/Coin";
+constexpr const char* kRewardCalendarTestingPath = "SubMenus/RewardCalendarTesting";
 
 // The five level markers, each with its three looks stacked in one place.
 void levelMarkers(Object& bar, HeaderMenuListener& header) {
@@ -84,11 +95,198 @@ void buildCoin(Object& root) {
     root.add<engine::Image>("coin");
 }
 
+// The prize wheel: the wheel with its five prize sectors (they turn with it), the spin button with
+// its two faces, the buying buttons and the result box.
+void buildSpinningWheel(Object& root) {
+    engine::screenRoot(root, 0);
+    engine::dimmer(root, 0.85f);
+    root.add<engine::SoundPlayer>();
+    auto wheel = root.add<SpinningWheelController>();
+    label(root, "Title", {0.5f, 0.86f}, {900, 90}, "PRIZE WHEEL", 64);
+
+    auto face = image(root, "Wheel", {0.36f, 0.47f}, {620, 620}, "prize_wheel");
+    wheel->spinningWheel = face->objectHandle();
+    // Sector centres, clockwise from the pointer: 100, nothing, 150, one more spin, 200.
+    struct Sector {
+        const char* name;
+        const char* text;
+        float degrees;
+    };
+    static constexpr Sector kSectors[] = {{"Sector100", "100", 30},    {"SectorNothing", "NO PRIZE", 90},
+                                          {"Sector150", "150", 150},   {"SectorSpin", "+1 SPIN", 210},
+                                          {"Sector200", "200", 270},   {"SectorBlank", "", 330}};
+    // Each prize sits in its sector, a third of the way in from the rim; the wheel's turn under the
+    // pointer at the top decides the prize.
+    for (const Sector& s : kSectors) {
+        const float rad = s.degrees * 3.14159265f / 180.f;
+        label(face->object(), s.name, {0.5f + 0.33f * std::sin(rad), 0.5f + 0.33f * std::cos(rad)}, {200, 60}, s.text, 40);
+    }
+    image(root, "Pointer", {0.36f, 0.77f}, {60, 80}, "wheel_pointer");
+
+    auto spin = engine::button(root, "SpinBtn", {0.76f, 0.6f}, {420, 140}, "button_green", wheel, "Spin");
+    auto& spinObject = spin->object();
+    wheel->spinBtn = spin->objectHandle();
+    // Child 0: the count-down face, child 1: the shine of a free spin, child 2: the spin face.
+    auto countDown = stretched(spinObject, "CountDownFace");
+    label(*countDown, "NextFree", {0.5f, 0.72f}, {400, 50}, "Free spin in", 30);
+    label(*countDown, "Time", {0.5f, 0.32f}, {400, 60}, "", 44);
+    wheel->spinBtnChild1 = countDown;
+    image(spinObject, "Shine", {0.5f, 0.5f}, {420, 140}, "button_shine", engine::Color(1, 1, 1, 0.25f));
+    auto spinFace = stretched(spinObject, "SpinFace");
+    label(*spinFace, "Label", {0.42f, 0.5f}, {300, 80}, "SPIN", 56);
+    wheel->spinBtnChild2 = spinFace;
+    wheel->totalNoOfSpin = label(spinObject, "SpinCount", {0.9f, 0.82f}, {90, 60}, "0", 40);
+
+    auto five = engine::button(root, "SpinViaCoinBtn", {0.76f, 0.42f}, {420, 110}, "button_blue", wheel,
+                               "SpinWheelViaCoins");
+    engine::caption(five, "5 SPINS - 400 COINS");
+    wheel->spinViaCoinBtn = five->objectHandle();
+    // Spins are not sold for money in this game: the purchase button stays in the template, unseen.
+    auto buy = engine::button(root, "SpinViaBuyBtn", {0.76f, 0.3f}, {420, 110}, "button_blue", wheel,
+                              "SpinWheelViaInApp");
+    buy->object().setActive(false);
+    wheel->spinViaBuyBtn = buy->objectHandle();
+    wheel->watchAdbtn = engine::button(root, "WatchAdBtn", {0.76f, 0.27f}, {420, 110}, "button_video", wheel,
+                                       "WatchVideoAdsClicked");
+    engine::caption(wheel->watchAdbtn, "WATCH AD: +1 SPIN");
+    wheel->backBtn = engine::button(root, "BackBtn", {0.06f, 0.8f}, {120, 120}, "button_back", wheel, "BackBtn");
+
+    auto box = widget(root, "DialogueBox", {0.5f, 0.5f}, {1920, 1080});
+    engine::dimmer(*box, 0.6f);
+    auto& panel = image(*box, "Panel", {0.5f, 0.5f}, {760, 520}, "panel")->object();
+    wheel->rewardImage = image(panel, "RewardImage", {0.5f, 0.66f}, {180, 180}, "wheel_coins");
+    wheel->rewardText = label(panel, "RewardText", {0.5f, 0.36f}, {700, 80}, "", 44);
+    engine::caption(engine::button(panel, "OkBtn", {0.5f, 0.13f}, {260, 90}, "button_green", wheel,
+                                   "CloseDialogueBox"),
+                    "OK");
+    wheel->dialogueBox = box;
+    wheel->freeSpinText = label(root, "FreeSpinText", {0.76f, 0.74f}, {420, 50}, "", 30);
+
+    wheel->rewardImages = {"wheel_coins", "wheel_spin", "wheel_coins", "wheel_nothing"};
+    wheel->audioClips = {engine::SoundClip{"wheel_tick", 7.f}, engine::SoundClip{"wheel_win", 1.5f},
+                         engine::SoundClip{"wheel_nothing", 1.5f}};
+}
+
+// The testers' panel: a column of small buttons at the right edge, over menus and fights alike, so
+// the screen below stays playable.
+void buildTestingTools(Object& root) {
+    constexpr int kTestingToolsLayer = 125;  // above the notices, below the waiting overlays
+    engine::screenRoot(root, kTestingToolsLayer);
+    auto tools = root.add<TestingToolsListiner>();
+    auto& column = image(root, "Panel", {0.93f, 0.5f}, {250, 1000}, {}, engine::Color(0.1f, 0.1f, 0.1f, 0.8f))->object();
+    struct Tool {
+        const char* operation;
+        const char* text;
+    };
+    static constexpr Tool kTools[] = {
+        {"WinRound", "Win round"},           {"LoseRound", "Lose round"},      {"MinHealth", "My life 10"},
+        {"MaxHealth", "My life full"},       {"MinHealthOpponent", "Foe life 10"}, {"MaxHealthOpponent", "Foe life full"},
+        {"restartLevel", "Restart fight"},   {"aiToggle", "Foe AI on/off"},    {"addCoins", "+1000 coins"},
+        {"LevelUp", "Level up"},             {"UnlockAllModes", "All modes"},  {"UnlockAllPlayers", "All fighters"},
+        {"UnlockAllCombos", "All combos"},   {"clearPlayerPref", "Delete save"}, {"close", "Close"},
+    };
+    constexpr float kCount = static_cast<float>(std::size(kTools));
+    float row = 0;
+    for (const Tool& t : kTools) {
+        const float y = 0.97f - (row + 0.5f) * (0.94f / kCount);
+        engine::caption(engine::button(column, std::string(t.operation) + "Btn", {0.5f, y}, {230, 56}, "button_small",
+                                       tools, t.operation),
+                        t.text);
+        ++row;
+    }
+}
+
+// One day card: its background, the day's label in a frame, the picture and amount, the claimed tick
+// and the claim-now star.
+Handle<Object> buildCalendarCard(Object& parent) {
+    auto card = widget(parent, "CardTemplate", {0.5f, 0.5f}, {300, 330});
+    auto c = card->add<RewardCalendarCard>();
+    c->imageRewardBackground = image(*card, "Background", {0.5f, 0.5f}, {300, 330}, "card_day", engine::Color(0.2f, 0.25f, 0.4f, 1.f));
+    auto frame = widget(*card, "DayFrame", {0.5f, 0.88f}, {280, 50});
+    c->textDay = label(*frame, "TextDay", {0.5f, 0.5f}, {280, 50}, "Day", 34);
+    c->imageReward = image(*card, "ImageReward", {0.5f, 0.52f}, {160, 160});
+    c->textReward = label(*card, "TextReward", {0.5f, 0.18f}, {280, 50}, "", 34);
+    c->claimBtnPosition = widget(*card, "ClaimPosition", {0.5f, 0.05f}, {10, 10});
+    c->TickImage = image(*card, "Tick", {0.5f, 0.5f}, {300, 330}, "tick", engine::Color(0.1f, 0.6f, 0.2f, 0.55f))->objectHandle();
+    c->starImage = image(*card, "Star", {0.88f, 0.9f}, {56, 56}, "star");
+    card->setActive(false);
+    return card;
+}
+
+// The daily-reward window on `host`, the object the main menu keeps for it: the host's first child is
+// the canvas that shows and hides. The seven days come from the settings.
+void buildRewardCalendarWindow(Object& host, bool testButtons) {
+    auto window = host.add<RewardCalendarWindow>();
+    auto calendar = host.add<RewardCalendar>();
+    for (const engine::Settings& day : engine::Engine::current().settings().objects("game.dailyRewards"))
+        calendar->rewards.push_back({day.text("unit"), static_cast<int>(day.integer("reward", {0, 1000000})),
+                                     day.text("sprite")});
+    if (host.childCount() == 0) stretched(host, "Canvas");
+    auto& canvas = *host.child(0);
+    window->canvas = host.child(0);
+    engine::dimmer(canvas, 0.75f);
+    auto& panel = image(canvas, "Panel", {0.5f, 0.48f}, {1560, 900}, "panel", engine::Color(0.12f, 0.14f, 0.22f, 1.f))->object();
+    label(panel, "Title", {0.5f, 0.93f}, {900, 80}, "DAILY REWARDS", 56);
+
+    auto scrollObject = widget(panel, "Scroll", {0.5f, 0.5f}, {1460, 700});
+    auto scroll = scrollObject->add<engine::ScrollView>();
+    scroll->content = stretched(*scrollObject, "Content");
+    window->scrollRect = scroll;
+    window->dailyRewardsGroup = widget(*scroll->content, "Grid", {0.4f, 0.5f}, {1000, 720});
+    window->cardPrefab = buildCalendarCard(host);
+    window->CharacterRewardBG = "card_day7";
+
+    window->buttonClaim = engine::button(panel, "ButtonClaim", {0.5f, 0.06f}, {320, 90}, "button_green", window, "buttonClaim");
+    engine::caption(window->buttonClaim, "CLAIM");
+    window->buttonClose = engine::button(panel, "ButtonClose", {0.5f, 0.06f}, {320, 90}, "button_blue", window, "buttonClose");
+    engine::caption(window->buttonClose, "CLOSE");
+    window->buttonCloseWindow = engine::button(panel, "ButtonCloseWindow", {0.97f, 0.95f}, {70, 70}, "button_close",
+                                               window, "buttonCloseWindow");
+    engine::caption(window->buttonCloseWindow, "X");
+    label(panel, "NextIn", {0.16f, 0.08f}, {360, 40}, "Next reward in", 30);
+    window->textTimeDue = label(panel, "TextTimeDue", {0.16f, 0.03f}, {360, 50}, "00:00:00", 40);
+    window->buttonAdvanceDay = engine::button(panel, "ButtonAdvanceDay", {0.82f, 0.06f}, {420, 90}, "button_video",
+                                              window, "buttonAdvanceDay");
+    engine::caption(window->buttonAdvanceDay, "WATCH AD: +1 DAY");
+
+    auto rewardPanel = widget(canvas, "PanelReward", {0.5f, 0.5f}, {1920, 1080});
+    engine::dimmer(*rewardPanel, 0.6f);
+    auto& box = image(*rewardPanel, "Box", {0.5f, 0.5f}, {700, 460}, "panel")->object();
+    window->imageReward = image(box, "ImageReward", {0.5f, 0.66f}, {160, 160});
+    window->textReward = label(box, "TextReward", {0.5f, 0.36f}, {660, 70}, "", 44);
+    window->buttonCloseReward = engine::button(box, "ButtonCloseReward", {0.5f, 0.13f}, {240, 86}, "button_green",
+                                               window, "buttonCloseReward");
+    engine::caption(window->buttonCloseReward, "OK");
+    rewardPanel->setActive(false);
+    window->panelReward = rewardPanel;
+
+    if (!testButtons) return;
+    window->isDebug = true;
+    auto debug = widget(canvas, "PanelDebug", {0.5f, 0.97f}, {900, 60});
+    window->panelDebug = debug;
+    window->buttonAdvanceHour = engine::button(*debug, "ButtonAdvanceHour", {0.17f, 0.5f}, {280, 56}, "button_small", window, "buttonAdvanceHour");
+    engine::caption(window->buttonAdvanceHour, "+1 hour");
+    window->buttonReset = engine::button(*debug, "ButtonReset", {0.5f, 0.5f}, {280, 56}, "button_small", window, "buttonReset");
+    engine::caption(window->buttonReset, "Reset");
+    window->buttonReloadScene = engine::button(*debug, "ButtonReloadScene", {0.83f, 0.5f}, {280, 56}, "button_small", window, "buttonReloadScene");
+    engine::caption(window->buttonReloadScene, "Reload");
+}
+
+// The window with its test buttons, for testers and tests; players meet it in the main menu.
+void buildRewardCalendarTesting(Object& root) {
+    engine::screenRoot(root, 0);
+    auto host = stretched(root, "RewardCalendarWindow");
+    buildRewardCalendarWindow(*host, true);
+}
+
 } // namespace
 
 void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, HeaderMenuListener::kTemplatePath, buildHeader);
     engine::registerScreen(engine, kCoinPath, buildCoin);
+    engine::registerScreen(engine, SpinningWheelController::kTemplatePath, buildSpinningWheel);
+    engine::registerScreen(engine, TestingToolsListiner::kTemplatePath, buildTestingTools);
+    engine::registerScreen(engine, kRewardCalendarTestingPath, buildRewardCalendarTesting);
 }
 
 } // namespace game

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/RewardCalendarWindow.hpp"
+#include "menus/SpinningWheelController.hpp"
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsEvents.hpp"
@@ -215,11 +217,13 @@ void PluginCallBacksManager::LevelUnlock() {
 void PluginCallBacksManager::DailyRewardAD() {
     engine::Engine::current().store().setInt("Reward1", 1);
     saveNow();
+    if (auto window = RewardCalendarWindow::share) window->UpdateUI();
 }
 
 void PluginCallBacksManager::FreeSpin() {
     GameConstants::setTotalSpin(GameConstants::getTotalSpin() + 1);
     saveNow();
+    if (auto wheel = SpinningWheelController::instance) wheel->showSpinCount();
 }
 
 void PluginCallBacksManager::WatchAdToGetCoins1() {

@@ -173,3 +173,20 @@ TEST_F(DriverUiTest, OpenCopiesATemplateToTheRootsAndNamesAnUnknownPath) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DriverUiTest, ClockStartsThePhonesTimeThereAndRunsItOnWithGameTime) {
+    EXPECT_EQ(one("clock set 2026-12-27T23:30:00 -480"), "ok");
+    EXPECT_EQ(one("clock"), "2026-12-27 15:30:00 UTC-08:00");
+    eng->advance(60);
+    EXPECT_EQ(one("clock"), "2026-12-27 15:31:00 UTC-08:00");
+    EXPECT_EQ(one("clock advance 3600"), "ok");
+    EXPECT_EQ(one("clock"), "2026-12-27 16:31:00 UTC-08:00");
+    EXPECT_EQ(one("clock set 2027-01-01T00:00:00"), "ok");
+    EXPECT_EQ(one("clock"), "2027-01-01 00:00:00 UTC+00:00");
+    for (const char* bad : {"clock set 2026-13-01T00:00:00", "clock set yesterday", "clock advance soon", "clock spin"})
+        EXPECT_EQ(one(bad).rfind("error: ", 0), 0u) << bad;
+}
+
+} // namespace

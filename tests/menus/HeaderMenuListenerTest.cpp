@@ -190,7 +190,6 @@ TEST_F(HeaderTest, ATypedNameThatCannotBeSavedStaysPendingAndTheHeaderSaysSo) {
 }
 
 TEST_F(HeaderTest, TheTestingNameOpensTheTestingTools) {
-    game.engine().registerTemplate("SubMenus/TestingTools", [](engine::Object&) {});
     auto input = header->playerName->object().parent()->get<engine::InputField>();
     input->type("Tam!rOx");
     EXPECT_TRUE(game.engine().find("TestingTools(Clone)"));

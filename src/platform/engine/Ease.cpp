@@ -39,6 +39,7 @@ float applyEase(Ease e, float t) {
         case Ease::InOutExpo:
             if (t == 0 || t == 1) return t;
             return t < 0.5f ? std::pow(2.f, 20 * t - 10) / 2 : (2 - std::pow(2.f, -20 * t + 10)) / 2;
+        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InBack: return c3 * t * t * t - c1 * t * t;
         case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.f) + c1 * std::pow(t - 1, 2.f);
         case Ease::InOutBack:
@@ -67,7 +68,7 @@ std::optional<Ease> easeFromName(std::string_view name) {
         {"inoutquad", Ease::InOutQuad},  {"incubic", Ease::InCubic},       {"outcubic", Ease::OutCubic},
         {"inoutcubic", Ease::InOutCubic}, {"insine", Ease::InSine},        {"outsine", Ease::OutSine},
         {"inoutsine", Ease::InOutSine},  {"inexpo", Ease::InExpo},         {"outexpo", Ease::OutExpo},
-        {"inoutexpo", Ease::InOutExpo},  {"inback", Ease::InBack},         {"outback", Ease::OutBack},
+        {"inoutexpo", Ease::InOutExpo},  {"outcirc", Ease::OutCirc},     {"inback", Ease::InBack},         {"outback", Ease::OutBack},
         {"inoutback", Ease::InOutBack},  {"inbounce", Ease::InBounce},     {"outbounce", Ease::OutBounce},
         {"inoutbounce", Ease::InOutBounce}, {"outelastic", Ease::OutElastic}, {"spring", Ease::Spring},
     };

@@ -12,6 +12,7 @@ enum class Ease {
     InCubic, OutCubic, InOutCubic,
     InSine, OutSine, InOutSine,
     InExpo, OutExpo, InOutExpo,
+    OutCirc,
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
     OutElastic, Spring,

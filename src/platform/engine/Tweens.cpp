@@ -94,6 +94,14 @@ Tween Tweens::rotate(const Handle<Object>& target, Vec3 to, float duration) {
     return add(std::move(s));
 }
 
+Tween Tweens::turn(const Handle<Object>& target, Vec3 to, float duration) {
+    auto s = made(target, duration, "turn");
+    auto from = std::make_shared<Vec3>();
+    s->capture = [target, from] { *from = target->localEulerAngles(); };
+    s->apply = [target, from, to](float t) { target->setLocalEulerAngles(mix(*from, to, t)); };
+    return add(std::move(s));
+}
+
 Tween Tweens::fade(const Handle<Object>& target, float alphaTo, float duration) {
     auto s = made(target, duration, "fade");
     auto from = std::make_shared<float>(1.f);

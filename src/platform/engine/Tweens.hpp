@@ -28,6 +28,9 @@ public:
     Tween moveWorld(const Handle<Object>& target, Vec3 to, float duration);
     Tween scale(const Handle<Object>& target, Vec3 to, float duration);
     Tween rotate(const Handle<Object>& target, Vec3 eulerTo, float duration);
+    // Euler angles the long way: every degree of the difference is turned, so a wheel turned from 0
+    // to 3650 spins ten times and a bit.
+    Tween turn(const Handle<Object>& target, Vec3 eulerTo, float duration);
     // The object's alpha: its AlphaGroup when it has one, else its Image's or Text's colour alpha.
     Tween fade(const Handle<Object>& target, float alphaTo, float duration);
     // An image's fill amount.

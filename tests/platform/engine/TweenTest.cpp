@@ -118,10 +118,29 @@ TEST_F(TweenTest, EaseNamesReadTheWayComponentsSpellThem) {
     EXPECT_EQ(easeFromName("linear"), Ease::Linear);
     EXPECT_EQ(easeFromName("EaseOutBounce"), Ease::OutBounce);
     EXPECT_FALSE(easeFromName("wobbly"));
-    for (Ease e : {Ease::Linear, Ease::InOutQuad, Ease::OutBack, Ease::OutBounce, Ease::OutElastic, Ease::InOutExpo}) {
+    // The circular ease-out covers most of its way early: a wheel that slows to a stop.
+    EXPECT_EQ(easeFromName("easeOutCirc"), Ease::OutCirc);
+    EXPECT_NEAR(applyEase(Ease::OutCirc, 0.5f), 0.8660254f, 1e-5f);
+    for (Ease e : {Ease::Linear, Ease::InOutQuad, Ease::OutBack, Ease::OutBounce, Ease::OutElastic, Ease::InOutExpo, Ease::OutCirc}) {
         EXPECT_NEAR(applyEase(e, 0.f), 0.f, 1e-5f);
         EXPECT_NEAR(applyEase(e, 1.f), 1.f, 1e-5f);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TweenTest, ATurnGoesTheLongWayWhereARotationTakesTheShortOne) {
+    auto wheel = eng->createObject("Wheel");
+    auto dial = eng->createObject("Dial");
+    tweens.turn(wheel, {0.f, 0.f, 3650.f}, 1.f).ease(Ease::Linear);
+    tweens.rotate(dial, {0.f, 0.f, 3650.f}, 1.f).ease(Ease::Linear);
+    eng->advance(0.5);
+    EXPECT_NEAR(wheel->localEulerAngles().z, 1825.f, 40.f);  // five turns in
+    EXPECT_NEAR(dial->localEulerAngles().z, 25.f, 2.f);      // halfway to 50 the short way
+    eng->advance(0.6);
+    EXPECT_EQ(wheel->localEulerAngles().z, 3650.f);
 }
 
 } // namespace
