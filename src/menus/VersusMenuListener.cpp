@@ -800,6 +800,8 @@ void VersusMenuListener::nextMatchButtonClicked() {
             }
         }
         knockoutMissionRules();
+        // Health bought on this screen fights in this fight, not only in the next one.
+        if (myInfo) myInfo->lifePoints = GameConstants::getHealth(VersusUpgrades::kFighterSlot);
         if (!comboCards) startFightWithoutComboCards();
         object().root()->destroy();
     } catch (const std::exception& e) {
