@@ -184,7 +184,7 @@ void buildVersusMenu(Object& root) {
     ownGauge->setActive(false);
 
     // The opponent's stats, hidden behind a question mark while the online opponent is searched.
-    auto& enemyMeta = image(canvas, "EnemyMeta", {0.78f, 0.27f}, {640, 420}, "panel", engine::Color(0.f, 0.f, 0.f, 0.55f))->object();
+    auto& enemyMeta = image(canvas, "EnemyMeta", {0.78f, 0.34f}, {640, 360}, "panel", engine::Color(0.f, 0.f, 0.f, 0.55f))->object();
     const auto stat = [&](const char* name, const char* title, float y) {
         label(enemyMeta, std::string(name) + "Title", {0.2f, y}, {200, 50}, title, 30);
         return label(enemyMeta, name, {0.45f, y}, {120, 50}, "1", 34);
