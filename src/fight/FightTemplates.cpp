@@ -102,12 +102,14 @@ void buildBattleLoadingScreen(Object& root) {
     screen->button->setActive(false);
 }
 
-// The menu models' controller: the player's side stands in "State2", the opponent's in "State3".
+// The menu models' controller: the player's side stands in "State2", the opponent's in "State3"
+// ("Stat" on the versus screen).
 engine::AnimationGraph menuModelController() {
     engine::AnimationGraph graph;
     graph.name = MenuFighterModel::kControllerPath;
     graph.states = {{.name = "State2", .clip = {"Idle", 1.f, true}, .loop = true},
-                    {.name = "State3", .clip = {"Idle", 1.f, true}, .loop = true}};
+                    {.name = "State3", .clip = {"Idle", 1.f, true}, .loop = true},
+                    {.name = "Stat", .clip = {"Idle", 1.f, true}, .loop = true}};
     return graph;
 }
 

@@ -18,6 +18,7 @@ const StartValues kStart{
     HeaderMenuListener::Share,
     HeaderMenuListener::reportedStrayFighter,
     VersusMenuListener::share,
+    VersusMenuListener::backFromVersusMenu,
     CoinCollectFx::share,
     CoinCollectFx::share1,
     MainMenuListener::Share,

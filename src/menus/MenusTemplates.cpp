@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
@@ -11,6 +13,8 @@
 #include "menus/RewardCalendarWindow.hpp"
 #include "menus/SpinningWheelController.hpp"
 #include "menus/TestingToolsListiner.hpp"
+#include "menus/VersusMenuListener.hpp"
+#include "menus/VersusUpgrades.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Settings.hpp"
@@ -21,6 +25,7 @@
 #include "platform/engine/ui/RectBox.hpp"
 #include "platform/engine/ui/ScrollView.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
+#include "platform/engine/ui/Slider.hpp"
 #include "platform/engine/ui/Text.hpp"
 
 namespace game {
@@ -279,6 +284,161 @@ void buildRewardCalendarTesting(Object& root) {
     buildRewardCalendarWindow(*host, true);
 }
 
+// ---------------------------------------------------------------- the versus screen
+
+constexpr int kVersusLayer = 10;  // under the header, which stays on top with the coins
+
+// One upgrade row: its info (child 0), coin button (child 1) and watch-ad button (child 2).
+struct VersusRowParts {
+    Handle<Object> group;
+    Handle<engine::Text> level, price;
+    Handle<engine::Image> bar;
+    Handle<engine::Button> adButton;
+};
+
+VersusRowParts versusRow(Object& panel, VersusMenuListener& screen, const char* name, const char* title, float y,
+                         const char* coinOperation, std::optional<int> arg, const char* adOperation) {
+    VersusRowParts row;
+    row.group = widget(panel, name, {0.5f, y}, {800, 110});
+    auto info = widget(*row.group, "Info", {0.37f, 0.5f}, {560, 110});
+    label(*info, "Title", {0.14f, 0.5f}, {150, 60}, title, 30);
+    label(*info, "LevelCaption", {0.34f, 0.72f}, {120, 36}, "LEVEL", 22);
+    row.level = label(*info, "Level", {0.34f, 0.32f}, {120, 50}, "1", 34);
+    auto& frame = image(*info, "BarFrame", {0.72f, 0.5f}, {280, 28}, "upgrade_bar_frame")->object();
+    row.bar = image(frame, "Bar", {0.5f, 0.5f}, {280, 28}, "upgrade_bar_fill");
+    row.bar->fillMethod = engine::Image::Fill::Horizontal;
+
+    Handle<engine::Component> target(screen.selfAs<VersusMenuListener>());
+    auto coin = engine::button(*row.group, "CoinBtn", {0.87f, 0.5f}, {190, 90}, "coin_button");
+    if (arg) coin->addClick(target, coinOperation, engine::Arg(*arg));
+    else coin->addClick(target, coinOperation);
+    image(coin->object(), "Coin", {0.2f, 0.5f}, {40, 40}, "coin");
+    row.price = label(coin->object(), "Price", {0.62f, 0.5f}, {120, 60}, "60", 32);
+    row.adButton = engine::button(*row.group, "AdBtn", {0.87f, 0.5f}, {190, 90}, "watch_ad_button", target, adOperation);
+    engine::caption(row.adButton, "FREE");
+    row.adButton->object().setActive(false);
+    return row;
+}
+
+void buildVersusMenu(Object& root) {
+    engine::screenRoot(root, kVersusLayer);
+    auto screen = root.add<VersusMenuListener>();
+    screen->DAMAGE_CONSTANT = VersusUpgrades::kStep;
+    // Below the header bar, which stays in sight with the coins the panel spends.
+    image(root, "Backdrop", {0.5f, 0.4556f}, {1920, 984}, "versus_backdrop", engine::Color(0.06f, 0.07f, 0.12f, 1.f));
+    auto& canvas = *stretched(root, "Canvas");
+    screen->canvas = canvas.handle();
+    Handle<engine::Component> target(screen);
+
+    // The fighters' stands: the models are parented here in 3D space, the names above them.
+    screen->BasePlayer = canvas.addChild("BasePlayer");
+    screen->BaseEnemy = canvas.addChild("BaseEnemy");
+    screen->player1Name = label(canvas, "Player1Name", {0.22f, 0.8f}, {600, 70}, "", 44);
+    screen->player2Name = label(canvas, "Player2Name", {0.78f, 0.8f}, {600, 70}, "", 44);
+    screen->EnemyBase = image(canvas, "EnemyBase", {0.78f, 0.56f}, {380, 40}, "stand")->objectHandle();
+    screen->EnemyBase->setActive(false);
+    auto searching = label(canvas, "SearchingforOppTxt", {0.78f, 0.64f}, {600, 60}, "Searching for an opponent...", 34);
+    screen->SearchingforOppTxt = searching->objectHandle();
+    for (int i = 0; i < 3; ++i)
+        screen->loadingimgs.push_back(
+            image(searching->object(), "Loading" + std::to_string(i), {0.4f + 0.1f * static_cast<float>(i), -0.4f}, {24, 24},
+                  "loading_dot")->objectHandle());
+    screen->vsImage = image(canvas, "VsImage", {0.5f, 0.64f}, {220, 220}, "vs")->objectHandle();
+    screen->countingText = label(canvas, "CountingText", {0.5f, 0.44f}, {200, 110}, "10", 72);
+    screen->countingText->object().setActive(false);
+
+    // The upgrade panel.
+    auto& meta = image(canvas, "PlayerMeta", {0.26f, 0.27f}, {840, 420}, "panel", engine::Color(0.f, 0.f, 0.f, 0.55f))->object();
+    screen->playerMeta = meta.handle();
+    const VersusRowParts powerRow = versusRow(meta, *screen, "PowerRow", "POWER", 0.8f, "addDamage", 1, "Power");
+    const VersusRowParts staminaRow = versusRow(meta, *screen, "StaminaRow", "STAMINA", 0.5f, "addDamage", 2, "Stamina");
+    const VersusRowParts healthRow = versusRow(meta, *screen, "HealthRow", "HEALTH", 0.2f, "addHealth", {}, "Health");
+    screen->updateBtns = {powerRow.group, staminaRow.group, healthRow.group};
+    screen->powerTitle = powerRow.level;
+    screen->powerPrice = powerRow.price;
+    screen->ownPower = powerRow.bar;
+    screen->powerTitle2 = staminaRow.level;
+    screen->powerPrice2 = staminaRow.price;
+    screen->ownPower2 = staminaRow.bar;
+    screen->healthTitle = healthRow.level;
+    screen->healthPrice = healthRow.price;
+    screen->ownhealth2 = healthRow.bar;
+    auto& healthInfo = *healthRow.group->findChild("Info");
+    screen->ownhealth = image(healthInfo, "BaseHealthBar", {0.72f, 0.12f}, {280, 6}, "upgrade_bar_fill");
+    screen->ownhealth->fillMethod = engine::Image::Fill::Horizontal;
+    screen->healthTitle2 = label(healthRow.adButton->object(), "AdLevel", {0.5f, 1.2f}, {190, 30}, "", 20);
+    screen->healthPrice2 = label(healthRow.adButton->object(), "AdPrice", {0.5f, -0.2f}, {190, 30}, "", 20);
+    // The plus icons flash beside their rows; entry 0 is not used.
+    screen->icons.push_back(meta.addChild("Icon0"));
+    for (const auto& [row, name] : {std::pair{&healthRow, "HealthIcon"}, {&powerRow, "PowerIcon"}, {&staminaRow, "StaminaIcon"}})
+        screen->icons.push_back(image(*row->group, name, {0.7f, 0.75f}, {48, 48}, "plus_icon")->objectHandle());
+    for (auto& icon : screen->icons) icon->setActive(false);
+    auto ownGauge = widget(meta, "OwnGauge", {0.5f, 1.02f}, {600, 12});
+    screen->ownGauge = ownGauge->add<engine::Slider>();
+    ownGauge->setActive(false);
+
+    // The opponent's stats, hidden behind a question mark while the online opponent is searched.
+    auto& enemyMeta = image(canvas, "EnemyMeta", {0.78f, 0.34f}, {640, 360}, "panel", engine::Color(0.f, 0.f, 0.f, 0.55f))->object();
+    const auto stat = [&](const char* name, const char* title, float y) {
+        label(enemyMeta, std::string(name) + "Title", {0.2f, y}, {200, 50}, title, 30);
+        return label(enemyMeta, name, {0.45f, y}, {120, 50}, "1", 34);
+    };
+    screen->opPowerCounter = stat("OpPower", "POWER", 0.85f);
+    screen->opStamina = stat("OpStamina", "STAMINA", 0.65f);
+    screen->opHealtCounter = stat("OpHealth", "HEALTH", 0.45f);
+    // Second copies of the levels, kept out of sight: one number per stat reads best.
+    screen->opPowerCounter2 = label(enemyMeta, "OpPower2", {0.8f, 0.85f}, {120, 50}, "", 24);
+    screen->opHealtCounter2 = label(enemyMeta, "OpHealth2", {0.8f, 0.45f}, {120, 50}, "", 24);
+    screen->opPowerCounter2->object().setActive(false);
+    screen->opHealtCounter2->object().setActive(false);
+    const auto bar = [&](const char* name, const char* title, float y) {
+        label(enemyMeta, std::string(name) + "Title", {0.2f, y}, {200, 40}, title, 26);
+        auto slider = widget(enemyMeta, name, {0.62f, y}, {360, 24});
+        return slider->add<engine::Slider>();
+    };
+    screen->enemyHealth = bar("EnemyHealth", "LIFE", 0.25f);
+    screen->enemyGauge = bar("EnemyGauge", "GAUGE", 0.1f);
+    screen->quesMark = label(enemyMeta, "QuesMark", {0.5f, 0.55f}, {200, 200}, "?", 160)->objectHandle();
+    screen->quesMark->setActive(false);
+    for (int i = 0; i < 4; ++i) {
+        auto spinner = image(enemyMeta, "Spinner" + std::to_string(i), {0.45f, 0.85f - 0.2f * static_cast<float>(i)}, {48, 48},
+                             "spinner")->objectHandle();
+        spinner->setActive(false);
+        screen->pow_health_Spinner.push_back(spinner);
+    }
+
+    auto fight = engine::button(canvas, "FightBtn", {0.9f, 0.08f}, {320, 120}, "fight_button", target, "nextMatchButtonClicked");
+    engine::caption(fight, "FIGHT");
+    screen->fightBtn = fight->objectHandle();
+    auto back = engine::button(canvas, "BackBtn", {0.05f, 0.84f}, {130, 100}, "back_button", target, "backButtonClicked");
+    engine::caption(back, "BACK");
+    screen->backbtn = back->objectHandle();
+    auto refresh = engine::button(canvas, "RefreshBtn", {0.65f, 0.08f}, {300, 110}, "refresh_button", target, "RefreshPlayer");
+    engine::caption(refresh, "NEW OPPONENT");
+    image(refresh->object(), "Coin", {0.12f, 0.5f}, {36, 36}, "coin");
+    label(refresh->object(), "Price", {0.5f, -0.25f}, {200, 36}, "50", 26);
+    widget(refresh->object(), "CoinTarget", {0.12f, 0.5f}, {36, 36});
+    screen->refreshBtn = refresh->objectHandle();
+    screen->refreshBtn->setActive(false);
+
+    // The hint overlay over everything; the set-up switches it on for the first fight and after a
+    // lost map fight, and lifts what the hint is about above it.
+    screen->tutorialImage = image(root, "TutorialImage", {0.5f, 0.5f}, {1920, 1080}, "hint_overlay", engine::Color(0.f, 0.f, 0.f, 0.7f));
+    screen->tutorialImage->setEnabled(false);
+    auto& overlay = screen->tutorialImage->object();
+    auto close = overlay.add<engine::Button>();
+    close->addClick(target, "CloseLosingTutorial");
+    close->setEnabled(false);
+    screen->tutorialPointer = image(overlay, "TutorialPointer", {0.9f, 0.2f}, {90, 90}, "pointer")->objectHandle();
+    screen->arrowImage = image(overlay, "ArrowImage", {0.8f, 0.2f}, {90, 60}, "arrow");
+    screen->losingTutorialPointer = image(overlay, "LosingTutorialPointer", {0.4f, 0.5f}, {90, 90}, "pointer")->objectHandle();
+    screen->losingArrow = image(overlay, "LosingArrow", {0.47f, 0.5f}, {90, 60}, "arrow");
+    screen->losingText = label(overlay, "LosingText", {0.5f, 0.62f}, {1100, 80}, "Upgrade your fighter to win the next fight!", 40);
+    for (const auto& hint : {screen->tutorialPointer, screen->arrowImage->objectHandle(), screen->losingTutorialPointer,
+                             screen->losingArrow->objectHandle(), screen->losingText->objectHandle()})
+        hint->setActive(false);
+}
+
 } // namespace
 
 void registerMenusTemplates(engine::Engine& engine) {
@@ -287,6 +447,7 @@ void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, SpinningWheelController::kTemplatePath, buildSpinningWheel);
     engine::registerScreen(engine, TestingToolsListiner::kTemplatePath, buildTestingTools);
     engine::registerScreen(engine, kRewardCalendarTestingPath, buildRewardCalendarTesting);
+    engine::registerScreen(engine, VersusMenuListener::kTemplatePath, buildVersusMenu);
 }
 
 } // namespace game

@@ -7,6 +7,8 @@
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/RewardCalendarWindow.hpp"
 #include "menus/SpinningWheelController.hpp"
+#include "menus/VersusMenuListener.hpp"
+#include "menus/VersusUpgrades.hpp"
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsEvents.hpp"
@@ -18,6 +20,8 @@
 #include "platform/engine/Guarded.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/ui/Image.hpp"
+#include "platform/engine/ui/Text.hpp"
 #include "state/GameConstants.hpp"
 
 namespace game {
@@ -290,6 +294,53 @@ void PluginCallBacksManager::GetFreeLevel() {
     if (const auto header = HeaderMenuListener::Share) header->CheckActivation();
 }
 
+// ---------------------------------------------------------------- rewards of the versus screen
+
+namespace {
+
+void sendVersusUpgrade(const char* fitness) {
+    AnalyticsEvents::send(AnalyticsEvents::UpgradePlayerVersusmenu, {{AnalyticsEvents::Fitness, fitness}});
+}
+
+// The screen that asked may have closed while the ad played; the reward is stored all the same.
+void showOnVersusScreen(int icon) {
+    if (const auto screen = VersusMenuListener::share) screen->ShowRewardedUpgrade(icon);
+}
+
+} // namespace
+
+void PluginCallBacksManager::HealthVersus() {
+    sendVersusUpgrade(AnalyticsEvents::FitnessHealth);
+    guardedReward("an error occurred", [] {
+        VersusUpgrades::grantHealth();
+        showOnVersusScreen(1);
+    });
+}
+
+void PluginCallBacksManager::PowerVersus() {
+    sendVersusUpgrade(AnalyticsEvents::FitnessPower);
+    try {
+        VersusUpgrades::grantPower(VersusUpgrades::power, VersusUpgrades::kStep);
+        showOnVersusScreen(2);
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("Error in PowerVersus: ") + e.what());
+        const auto screen = VersusMenuListener::share;
+        if (!screen) return;
+        if (screen->powerTitle) screen->powerTitle->text = "0";
+        if (screen->powerPrice) screen->powerPrice->text = "0";
+        if (screen->ownPower) screen->ownPower->setFillAmount(0.f);
+        if (screen->icons.size() > 2 && screen->icons[2]) screen->icons[2]->setActive(false);
+    }
+}
+
+void PluginCallBacksManager::StaminaVersus() {
+    sendVersusUpgrade(AnalyticsEvents::FitnessStamina);
+    guardedReward("an error occured", [] {
+        VersusUpgrades::grantPower(VersusUpgrades::stamina, VersusUpgrades::kStep);
+        showOnVersusScreen(3);
+    });
+}
+
 // ---------------------------------------------------------------- component
 
 namespace {
@@ -315,6 +366,9 @@ constexpr NamedReward kNamedRewards[] = {
     {"UnlockModeRobot", &PluginCallBacksManager::UnlockModeRobot},
     {"GetFreeCoins", &PluginCallBacksManager::GetFreeCoins},
     {"GetFreeLevel", &PluginCallBacksManager::GetFreeLevel},
+    {"HealthVersus", &PluginCallBacksManager::HealthVersus},
+    {"PowerVersus", &PluginCallBacksManager::PowerVersus},
+    {"StaminaVersus", &PluginCallBacksManager::StaminaVersus},
 };
 
 } // namespace

@@ -71,6 +71,12 @@ public:
     static void GetFreeCoins();
     static void GetFreeLevel();
 
+    // ---------------------------------------------------------------- rewards of the versus screen
+    // Stored and saved first; the labels follow only while the screen is open.
+    static void HealthVersus();
+    static void PowerVersus();
+    static void StaminaVersus();
+
     void onEnabled() override;
     void onDisabled() override;
     static void declareOperations(engine::Operations<PluginCallBacksManager>& ops);

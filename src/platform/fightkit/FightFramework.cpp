@@ -53,6 +53,7 @@ bool FightFramework::LoadFightData(const std::filesystem::path& folder) {
     // The live switches and choices of a running set-up stay; everything the files give is new.
     const FightConfig before = fightConfig;
     fightConfig = std::move(data.config);
+    configuredRoundOptions = fightConfig.roundOptions;
     fightConfig.lockInputs = before.lockInputs;
     fightConfig.lockMovements = before.lockMovements;
     dataLoaded_ = true;
@@ -67,6 +68,7 @@ void FightFramework::ResetFramework() {
     if (match_) match_->retire();
     matchMode = MatchMode::None;
     fightConfig = FightConfig{};
+    configuredRoundOptions = FightRoundSettings{};
     fighter1.reset();
     fighter2.reset();
     roundTimer = 0.f;

@@ -35,6 +35,8 @@ public:
     // --- Published state ---
     static inline MatchMode matchMode = MatchMode::None;
     static inline FightConfig fightConfig;
+    // The round settings as the fight data gave them, for a game that changes them for one fight.
+    static inline FightRoundSettings configuredRoundOptions;
     static inline engine::Handle<FighterController> fighter1;
     static inline engine::Handle<FighterController> fighter2;
     static inline float roundTimer = 0.f;
