@@ -112,10 +112,10 @@ void alertUnlockPanel(Object& box, AlertDialogManager& alert, const Handle<Alert
     label(*panel, "Title", {0.5f, 0.86f}, {1000, 60}, "Unlock it with coins or with ads", 34);
     auto coins = engine::button(*panel, "CoinButton", {0.27f, 0.4f}, kDialogButton, "button_coins", target, "unlockModeCoins");
     alert.coinNum = engine::caption(coins, "1000");
-    label(*panel, "CoinsCaption", {0.27f, 0.06f}, {380, 44}, "COINS", 28);
+    label(coins->object(), "Unit", {0.5f, -0.3f}, {380, 44}, "COINS", 28);
     auto ads = engine::button(*panel, "AdButton", {0.73f, 0.4f}, kDialogButton, "button_video", target, "unlockModeAds");
     alert.adNum = engine::caption(ads, "2");
-    label(*panel, "AdsCaption", {0.73f, 0.06f}, {380, 44}, "ADS TO WATCH", 28);
+    label(ads->object(), "Unit", {0.5f, -0.3f}, {380, 44}, "ADS TO WATCH", 28);
     alert.unlockEpisode = hidden(panel);
 }
 
