@@ -108,12 +108,12 @@ Handle<Widget> hidden(Handle<Widget> w) {
 
 // The unlock panel's children by place: 0 its title, 1 the coin button, 2 the ad button.
 void alertUnlockPanel(Object& box, AlertDialogManager& alert, const Handle<AlertDialogManager>& target) {
-    auto panel = widget(box, "UnlockEpisode", {0.5f, 0.33f}, {1000, 220});
-    label(*panel, "Title", {0.5f, 0.86f}, {1000, 60}, "Unlock it with coins or with ads", 34);
-    auto coins = engine::button(*panel, "CoinButton", {0.27f, 0.4f}, kDialogButton, "button_coins", target, "unlockModeCoins");
+    auto panel = widget(box, "UnlockEpisode", {0.5f, 0.4f}, {1000, 220});
+    label(*panel, "Title", {0.5f, 0.9f}, {1000, 60}, "Unlock it with coins or with ads", 34);
+    auto coins = engine::button(*panel, "CoinButton", {0.27f, 0.45f}, kDialogButton, "button_coins", target, "unlockModeCoins");
     alert.coinNum = engine::caption(coins, "1000");
     label(coins->object(), "Unit", {0.5f, -0.3f}, {380, 44}, "COINS", 28);
-    auto ads = engine::button(*panel, "AdButton", {0.73f, 0.4f}, kDialogButton, "button_video", target, "unlockModeAds");
+    auto ads = engine::button(*panel, "AdButton", {0.73f, 0.45f}, kDialogButton, "button_video", target, "unlockModeAds");
     alert.adNum = engine::caption(ads, "2");
     label(ads->object(), "Unit", {0.5f, -0.3f}, {380, 44}, "ADS TO WATCH", 28);
     alert.unlockEpisode = hidden(panel);
@@ -123,16 +123,16 @@ void buildAlertDialog(Object& root) {
     engine::screenRoot(root, kDialogLayer);
     auto alert = root.add<AlertDialogManager>();
     engine::dimmer(root, 0.6f);
-    auto box = image(root, "AlertBoxBody", {0.5f, 0.5f}, {1100, 700}, "popup_panel");
+    auto box = image(root, "AlertBoxBody", {0.5f, 0.5f}, {1100, 800}, "popup_panel");
     alert->alertBoxBody = box->objectHandle();
     auto& body = box->object();
-    alert->descriptionLabel = label(body, "Description", {0.5f, 0.7f}, {1000, 240}, {}, 40);
-    alert->cardimg = hidden(image(body, "CardImg", {0.5f, 0.68f}, {380, 260}, "mode_card")->objectHandle());
-    alert->belt = hidden(image(body, "Belt", {0.5f, 0.68f}, {320, 220}));
+    alert->descriptionLabel = label(body, "Description", {0.5f, 0.72f}, {1000, 240}, {}, 40);
+    alert->cardimg = hidden(image(body, "CardImg", {0.5f, 0.72f}, {380, 220}, "mode_card")->objectHandle());
+    alert->belt = hidden(image(body, "Belt", {0.5f, 0.72f}, {320, 180}));
     alert->videoIcon = hidden(image(body, "VideoIcon", {0.5f, 0.4f}, {110, 110}, "icon_video"));
     alert->coinIcon = hidden(image(body, "CoinIcon", {0.5f, 0.4f}, {110, 110}, "coin"));
     alertUnlockPanel(body, *alert, alert);
-    engine::caption(engine::button(body, "OkButton", {0.5f, 0.11f}, kDialogButton, "button", alert, "okButtonClicked"), "OK");
+    engine::caption(engine::button(body, "OkButton", {0.5f, 0.1f}, kDialogButton, "button", alert, "okButtonClicked"), "OK");
     auto close = engine::button(body, "CloseButton", {0.95f, 0.92f}, {90, 90}, "button_close", alert, "closeButtonClicked");
     engine::caption(close, "X");
     alert->closeButton = close->objectHandle();
