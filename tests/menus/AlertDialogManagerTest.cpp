@@ -192,6 +192,24 @@ TEST_F(AlertTest, OneAdCountsAndTheSecondUnlocksAndClosesTheOffer) {
     EXPECT_FALSE(screen->locks[0]->activeSelf());
 }
 
+TEST(AlertWithoutAds, TheOfferStaysAndTheNoticeSaysSo) {
+    menus_test::MenusWorld world({"ad nofill"});
+    GameConstants::koMode = true;
+    AlertDialogManager::descriptionText = "Unlock the knockout tournament";
+    auto alert = AlertDialogManager::open("test");
+    ASSERT_TRUE(alert);
+    AlertDialogManager::coinAdded = 1;  // as a coin notice opened over the offer leaves it
+    alert->unlockModeAds();
+    ASSERT_EQ(world.run("frames 2"), "ok");
+    EXPECT_FALSE(PluginCallBacksManager::isWaitingForAd());
+    const std::string screens = world.run("screens");
+    EXPECT_NE(screens.find("AlertDialog(Clone)"), std::string::npos);
+    EXPECT_NE(screens.find("PopUpDialog(Clone)"), std::string::npos);
+    EXPECT_FALSE(GameConstants::koMode);
+    EXPECT_EQ(AlertDialogManager::coinAdded, 0);
+    EXPECT_EQ(world.eng().store().getInt("TotalModeAdds3", 0), 0);
+}
+
 // ---------------------------------------------------------------- the request's icons and the buttons
 
 TEST_F(AlertTest, ACoinOrVideoNoticeShowsItsIconOverAPendingModeOffer) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "menus/ModeSelectionMenuListener.hpp"
 #include "platform/engine/Engine.hpp"
@@ -18,7 +19,9 @@ namespace menus_test {
 
 class MenusWorld {
 public:
-    MenusWorld() {
+    // `before` are driver lines run before the start (how the ad networks will answer).
+    explicit MenusWorld(const std::vector<std::string>& before = {}) {
+        for (const auto& line : before) EXPECT_EQ(game.run(line), "ok") << line;
         game.startToMenu();
         game.engine().store().flush();
     }
