@@ -2,6 +2,7 @@
 
 #include "menus/AlertDialogManager.hpp"
 #include "menus/CoinCollectFx.hpp"
+#include "menus/CoinsAlertDialog.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MainMenuListener.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
@@ -34,6 +35,7 @@ const StartValues kStart{
     AlertDialogManager::isArcadeClick,
     AlertDialogManager::enableCloseButton,
     AlertDialogManager::shouldShowCoinWidget,
+    CoinsAlertDialog::requiredCoins,
 };
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "menus/AlertDialogManager.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/ModeUnlock.hpp"
 #include "menus/RewardCalendarWindow.hpp"
 #include "menus/SpinningWheelController.hpp"
 #include "menus/VersusMenuListener.hpp"
@@ -51,32 +53,24 @@ void guardedReward(const char* errorText, const std::function<void()>& steps) {
     }
 }
 
-// A mode that two rewarded ads unlock: the first counts, the second unlocks.
-struct ModeByAds {
-    const char* name;
-    int number;  // of "TotalModeAdds" + number
-    void (*unlock)(int);
-    bool* flag;  // the mode-selection flag of the unlock alert
-};
-
-const ModeByAds kKnockoutByAds{"UnlockModeKO", 3, &GameConstants::SetModeSelectionKnockout, &GameConstants::koMode};
-const ModeByAds kMultiplayerByAds{"UnlockModeMultiPlayer", 2, &GameConstants::SetModeSelectionMultiplayer,
-                                  &GameConstants::multiPlayerMode};
-const ModeByAds kArcadeByAds{"UnlockModeArcade", 1, &GameConstants::SetModeSelectioArcade, &GameConstants::arcadeMode};
-
-void unlockModeByAds(const ModeByAds& mode) {
+// A mode that two rewarded ads unlock: the first counts, the second unlocks. The open offer closes
+// on the unlock and shows the count otherwise.
+void unlockModeByAds(const ModeUnlock& mode) {
     guardedReward("an error ocurred", [&] {
-        const std::string key = GameConstants::key("TotalModeAdds", mode.number);
-        if (GameConstants::isItemUnlockedADDS(key, mode.number)) {
+        const std::string key = mode.counterKey();
+        if (GameConstants::isItemUnlockedADDS(key, mode.counter)) {
             mode.unlock(1);
             *mode.flag = false;
             saveNow();
-            engine::Log::info(std::string(mode.name) + ": mode unlocked");
+            engine::Log::info(std::string(mode.reward) + ": mode unlocked");
+            AlertDialogManager::closeOpen();
+            mode.showUnlocked();
             return;
         }
         const int count = GameConstants::getAddNumber(key) + 1;
         GameConstants::unlockItemADD(key, count);
-        engine::Log::info(std::string(mode.name) + ": " + std::to_string(count) + " ad(s) counted");
+        engine::Log::info(std::string(mode.reward) + ": " + std::to_string(count) + " ad(s) counted");
+        if (const auto alert = AlertDialogManager::Share; alert && alert->adNum) alert->adNum->text = std::to_string(count);
     });
 }
 
@@ -90,6 +84,7 @@ void showNoVideo(const char* who) {
     PluginCallBacksManager::dropPendingReward("no rewarded video available");
     GameConstants::koMode = false;
     GameConstants::multiPlayerMode = false;
+    AlertDialogManager::coinAdded = 0;
     if (const auto analytics = AnalyticsManager::Instance())
         analytics->rewarded_watch(AnalyticsManager::rewardedstate::NO_VIDEO, -1, -1);
     engine::Log::info("NO video available");
@@ -259,9 +254,9 @@ void PluginCallBacksManager::PlayerUnlock() {
     });
 }
 
-void PluginCallBacksManager::UnlockModeKO() { unlockModeByAds(kKnockoutByAds); }
-void PluginCallBacksManager::UnlockModeMultiPlayer() { unlockModeByAds(kMultiplayerByAds); }
-void PluginCallBacksManager::UnlockModeArcade() { unlockModeByAds(kArcadeByAds); }
+void PluginCallBacksManager::UnlockModeKO() { unlockModeByAds(ModeUnlock::knockout); }
+void PluginCallBacksManager::UnlockModeMultiPlayer() { unlockModeByAds(ModeUnlock::multiplayer); }
+void PluginCallBacksManager::UnlockModeArcade() { unlockModeByAds(ModeUnlock::arcade); }
 
 void PluginCallBacksManager::UnlockModeStackBreak() {
     unlockMiniGame(&GameConstants::SetModeSelectionBreakStack);
@@ -277,6 +272,10 @@ void PluginCallBacksManager::UnlockModeRobot() {
 void PluginCallBacksManager::GetFreeCoins() {
     addCoins(kFreeCoins);
     HeaderMenuListener::refreshCoins();
+    AlertDialogManager::descriptionText = "You Got " + std::to_string(kFreeCoins) + " Coins.";
+    AlertDialogManager::Video = 0;
+    AlertDialogManager::coinAdded = 1;
+    AlertDialogManager::open("PluginCallBacksManager.GetFreeCoins");
 }
 
 void PluginCallBacksManager::GetFreeLevel() {
