@@ -4,6 +4,7 @@
 #include "menus/CoinCollectFx.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MainMenuListener.hpp"
+#include "menus/MenuManager.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "state/StartValues.hpp"
@@ -19,6 +20,8 @@ const StartValues kStart{
     CoinCollectFx::share,
     CoinCollectFx::share1,
     MainMenuListener::Share,
+    MenuManager::state,
+    MenuManager::subState,
     ModeSelectionMenuListener::share,
     ModeSelectionMenuListener::unlockMode,
     AlertDialogManager::Share,

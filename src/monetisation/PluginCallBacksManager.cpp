@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/SideModeLauncher.hpp"
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsEvents.hpp"
@@ -258,12 +259,18 @@ void PluginCallBacksManager::UnlockModeArcade() { unlockModeByAds(kArcadeByAds);
 void PluginCallBacksManager::UnlockModeStackBreak() {
     unlockMiniGame(&GameConstants::SetModeSelectionBreakStack);
     GameConstants::isPlayerHurts = false;
+    SideModeLauncher::launch(SideModeLauncher::Game::StackBreaker, false, "PluginCallBacksManager.UnlockModeStackBreak");
 }
-void PluginCallBacksManager::UnlockModeHyper() { unlockMiniGame(&GameConstants::SetModeSelectionHyper); }
+
+void PluginCallBacksManager::UnlockModeHyper() {
+    unlockMiniGame(&GameConstants::SetModeSelectionHyper);
+    SideModeLauncher::launch(SideModeLauncher::Game::Cannon, false, "PluginCallBacksManager.UnlockModeHyper");
+}
 
 void PluginCallBacksManager::UnlockModeRobot() {
     engine::Log::info("UnlockModeRobot");
     unlockMiniGame(&GameConstants::SetModeSelectionRobot);
+    SideModeLauncher::launch(SideModeLauncher::Game::PracticeMachine, false, "PluginCallBacksManager.UnlockModeRobot");
 }
 
 void PluginCallBacksManager::GetFreeCoins() {
