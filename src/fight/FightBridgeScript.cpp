@@ -220,6 +220,12 @@ void FightBridgeScript::mainMenuCalled() {
             path = kStartingComboCutscene + std::to_string(rand);
         }
     }
+    // Until the cut-scenes are made, a first entry lands on the main menu rather than on nothing;
+    // a new player then meets the main menu's first-play highlight.
+    if (path != kMainMenu && !engine().hasTemplate(path)) {
+        engine::Log::warning("FightBridgeScript.mainMenuCalled: \"" + path + "\" is not there; opening the main menu");
+        path = kMainMenu;
+    }
     openScreen("mainMenuCalled", path);
 }
 

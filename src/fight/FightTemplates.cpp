@@ -9,6 +9,7 @@
 #include "fight/DefaultLoadingBattleScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/FightSetup.hpp"
+#include "fight/FighterModelRig.hpp"
 #include "fight/MenuFighterModel.hpp"
 #include "platform/engine/AnimationGraph.hpp"
 #include "platform/engine/Animator.hpp"
@@ -103,13 +104,20 @@ void buildBattleLoadingScreen(Object& root) {
 }
 
 // The menu models' controller: the player's side stands in "State2", the opponent's in "State3"
-// ("Stat" on the versus screen).
+// ("Stat" on the versus screen); the main menu's stand idles in "Idle 1", taunts and strikes its
+// poses "St1" to "St6".
 engine::AnimationGraph menuModelController() {
     engine::AnimationGraph graph;
     graph.name = MenuFighterModel::kControllerPath;
     graph.states = {{.name = "State2", .clip = {"Idle", 1.f, true}, .loop = true},
                     {.name = "State3", .clip = {"Idle", 1.f, true}, .loop = true},
-                    {.name = "Stat", .clip = {"Idle", 1.f, true}, .loop = true}};
+                    {.name = "Stat", .clip = {"Idle", 1.f, true}, .loop = true},
+                    {.name = "Idle 1", .clip = {"Idle 1", 1.f, true}, .loop = true},
+                    {.name = "taunt", .clip = {"taunt", 2.f, false}, .next = "Idle 1"}};
+    for (int pose = 1; pose <= 6; ++pose) {
+        const std::string name = "St" + std::to_string(pose);
+        graph.states.push_back({.name = name, .clip = {name, 1.5f, false}, .next = "Idle 1"});
+    }
     return graph;
 }
 
@@ -124,6 +132,7 @@ void registerFightTemplates(engine::Engine& engine) {
     auto& assets = engine.system<engine::Assets>();
     if (!assets.has<engine::AnimationGraph>(MenuFighterModel::kControllerPath))
         assets.add(MenuFighterModel::kControllerPath, menuModelController());
+    FighterModelRig::registerModels(engine);
 }
 
 } // namespace game

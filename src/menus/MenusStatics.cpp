@@ -5,6 +5,7 @@
 #include "menus/CoinsAlertDialog.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MainMenuListener.hpp"
+#include "menus/MenuManager.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
 #include "menus/RewardCalendarWindow.hpp"
 #include "menus/SpinningWheelController.hpp"
@@ -23,6 +24,8 @@ const StartValues kStart{
     CoinCollectFx::share,
     CoinCollectFx::share1,
     MainMenuListener::Share,
+    MenuManager::state,
+    MenuManager::subState,
     ModeSelectionMenuListener::share,
     ModeSelectionMenuListener::unlockMode,
     SpinningWheelController::instance,

@@ -10,6 +10,7 @@
 #include "menus/CoinCollectFx.hpp"
 #include "menus/CoinsAlertDialog.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/MainMenuListener.hpp"
 #include "menus/RewardCalendar.hpp"
 #include "menus/RewardCalendarCard.hpp"
 #include "menus/RewardCalendarWindow.hpp"
@@ -20,6 +21,7 @@
 #include "menus/VersusMenuListener.hpp"
 #include "menus/VersusUpgrades.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Material.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Settings.hpp"
 #include "platform/engine/SoundPlayer.hpp"
@@ -571,6 +573,114 @@ void buildSettingMenu(Object& root) {
     label(*menu->MusicText, "Credit", {0.5f, 0.5f}, {960, 180}, "Music: the dojo's own drums, free to use", 36);
 }
 
+// ---------------------------------------------------------------- the main menu
+
+// A button of the main menu with its caption, at a font size that fits the button.
+Handle<engine::Button> menuButton(Object& parent, const char* name, engine::Vec2 anchor, engine::Vec2 size,
+                                  const Handle<MainMenuListener>& menu, const char* operation, const char* text,
+                                  int fontSize = 40) {
+    auto b = engine::button(parent, name, anchor, size, name, menu, operation);
+    engine::caption(b, text)->fontSize = fontSize;
+    return b;
+}
+
+Handle<Object> lockIcon(Object& button) { return image(button, "Lock", {0.93f, 0.5f}, {48, 48}, "lock")->objectHandle(); }
+void offerBadge(Object& button) { image(button, "OfferBadge", {0.1f, 0.88f}, {64, 32}, "AdBadge"); }
+
+// The side modes: each lock sits on its button, and the button's offer badge at the place the
+// listener looks for it (child 2, 0 and 5).
+void sideModeButtons(Object& root, MainMenuListener& menu, const Handle<MainMenuListener>& target) {
+    const engine::Vec2 size{420, 110};
+    auto& selfDefence = menuButton(root, "SelfDefenceButton", {0.14f, 0.74f}, size, target, "HyperMode", "SELF DEFENCE", 34)->object();
+    menu.selfDefLock = lockIcon(selfDefence);
+    offerBadge(selfDefence);
+
+    auto& stack = engine::button(root, "StackBreakerButton", {0.14f, 0.61f}, size, "StackBreakerButton", target, "StackBreakerMode")->object();
+    offerBadge(stack);
+    engine::caption(stack.get<engine::Button>(), "STACK BREAKER")->fontSize = 34;
+    menu.stackLock = lockIcon(stack);
+
+    auto& practice = menuButton(root, "PracticeButton", {0.14f, 0.48f}, size, target, "PracticeLevelAnimatorController", "PRACTICE", 34)->object();
+    menu.robotLock = lockIcon(practice);
+    // How hard the machine hits, in stars along the bottom edge.
+    for (int star = 0; star < 3; ++star)
+        image(practice, "Star" + std::to_string(star + 1), {0.42f + 0.08f * static_cast<float>(star), 0.14f}, {26, 26}, "star");
+    offerBadge(practice);
+}
+
+// The row of small buttons along the bottom edge.
+void bottomRow(Object& root, MainMenuListener& menu, const Handle<MainMenuListener>& target) {
+    struct Small {
+        const char* name;
+        const char* operation;
+        const char* text;
+    };
+    constexpr Small kRow[] = {
+        {"StoreButton", "OnStoreButton", "STORE"},         {"OfferButton", "OfferMenu", "OFFERS"},
+        {"RemoveAdsButton", "RemoveAds1", "NO ADS"},        {"FreeCoinsButton", "WatchVideoAdsClicked", "FREE COINS"},
+        {"SettingsButton", "settingButtonClicked", "SETTINGS"}, {"RateUsButton", "RateUsButtonClicked", "RATE US"},
+        {"MoreGamesButton", "moreGames", "MORE GAMES"},      {"VideoButton", "VideoChannelLink", "VIDEOS"},
+        {"SocialButton", "SocialPageLink", "SOCIAL"},        {"MusicCreditButton", "MusicCreditClicked", "MUSIC"},
+    };
+    float x = 0.06f;
+    for (const Small& small : kRow) {
+        auto b = menuButton(root, small.name, {x, 0.06f}, {150, 84}, target, small.operation, small.text, 24);
+        if (std::string_view(small.name) == "RemoveAdsButton") menu.adsBtn = b->objectHandle();
+        x += 0.088f;
+    }
+    auto promo = engine::button(root, "CrossPromoButton", {x, 0.06f}, {96, 96}, {}, target, "CrossPromoClick");
+    menu.cp_Icon = promo->object().get<engine::Image>();
+    menu.cp_Images = {"promo0", "promo1", "promo2"};
+}
+
+void buildMainMenu(Object& root) {
+    // Under the header's canvas: the coins and the name stay in sight, even behind the first
+    // play's highlight, and the screens opened inside the header come above the menu.
+    engine::screenRoot(root, -1);
+    auto target = root.add<MainMenuListener>();
+    MainMenuListener& menu = *target;
+
+    // The header bar stays visible above the menu.
+    image(root, "Background", {0.5f, 0.455f}, {1920, 983}, "MainMenuBackground");
+    menu.basePlayer = root.addChild("PlayerStand");
+    image(root, "StandFloor", {0.5f, 0.2f}, {560, 64}, "FighterStand");
+    menu.belt = image(root, "Belt", {0.5f, 0.84f}, {144, 64});
+
+    menu.playButton = menuButton(root, "PlayButton", {0.8f, 0.74f}, {440, 120}, target, "GotoModeSelectionMenu", "PLAY")->objectHandle();
+    menuButton(root, "QuickStartButton", {0.8f, 0.61f}, {440, 110}, target, "quickStartButtonClicked", "QUICK START");
+    menuButton(root, "KnockoutButton", {0.8f, 0.49f}, {440, 110}, target, "GoToCareerModeScreen", "KNOCKOUT");
+    menuButton(root, "MultiEnemiesButton", {0.8f, 0.37f}, {440, 110}, target, "MultiEnemiesButtonClicked", "ENDLESS RUN");
+    menuButton(root, "MultiplayerButton", {0.8f, 0.25f}, {440, 110}, target, "MultiplayerMode", "MULTIPLAYER");
+    sideModeButtons(root, menu, target);
+    menuButton(root, "GlovesButton", {0.08f, 0.33f}, {170, 100}, target, "GlovesMenu", "GLOVES", 32);
+    menuButton(root, "ProfileButton", {0.2f, 0.33f}, {170, 100}, target, "editPlayerButtonClicked", "PROFILE", 32);
+    menuButton(root, "SpinButton", {0.08f, 0.21f}, {170, 100}, target, "SpinningWheelClicked", "SPIN", 32);
+    menuButton(root, "DailyRewardButton", {0.2f, 0.21f}, {170, 100}, target, "ShowDailyReward", "DAILY", 32);
+    bottomRow(root, menu, target);
+    menu.extracoins = menuButton(root, "ExtraCoinsButton", {0.5f, 0.9f}, {200, 64}, target, "GetExtraCoins", "+1000", 28)->objectHandle();
+
+    menu.MusicText = label(root, "MusicText", {0.5f, 0.15f}, {900, 56}, "Music by the Dojo sound team")->objectHandle();
+    menu.MusicText->setActive(false);
+    // The daily-reward window fills its panel later; for now the panel is an empty place.
+    menu.dailyRewardCanvas = stretched(root, "DailyRewardCanvas");
+    menu.dailyRewardCanvas->addChild("Panel")->setActive(false);
+
+    auto& search = image(root, "MultiplayerSearch", {0.5f, 0.5f}, {820, 360}, "SearchPanel")->object();
+    label(search, "SearchText", {0.5f, 0.5f}, {760, 72}, "Searching for an opponent...");
+    menu.multiPlayerPenalParent = search.handle();
+    search.setActive(false);
+
+    // Drawn over everything but its children: the finger and, on the first play, the play button.
+    menu.tutorialImage = image(root, "TutorialHighlight", {0.5f, 0.5f}, {1920, 1080}, {}, engine::Color(0, 0, 0, 0.7f));
+    menu.tutorialImage->setEnabled(false);
+    menu.tutorialPointer = image(menu.tutorialImage->object(), "TutorialPointer", {0.72f, 0.66f}, {96, 96}, "finger")->objectHandle();
+    menu.tutorialPointer->setActive(false);
+    menu.tutorialImage->object().setActive(false);
+
+    for (int glove = 0; glove < 16; ++glove)
+        menu.materials.push_back(engine::Material::make("Glove" + std::to_string(glove), "GloveTexture" + std::to_string(glove)));
+}
+
 } // namespace
 
 void registerMenusTemplates(engine::Engine& engine) {
@@ -584,6 +694,7 @@ void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, CoinsAlertDialog::kTemplatePath, buildCoinsAlertDialog);
     engine::registerScreen(engine, UnlockBeltMenuListener::kTemplatePath, buildUnlockBeltMenu);
     engine::registerScreen(engine, SettingMenuController::kTemplatePath, buildSettingMenu);
+    engine::registerScreen(engine, MainMenuListener::kTemplatePath, buildMainMenu);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// The menus' templates: the shared header ("Prefabs/Header") and the coin its collect effect flies
-// ("Prefabs/Coin").
+// The menus' templates: the shared header ("Prefabs/Header"), the coin its collect effect flies
+// ("Prefabs/Coin") and the main menu ("Menus/MainMenu").
 namespace engine {
 class Engine;
 }

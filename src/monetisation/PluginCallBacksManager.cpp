@@ -8,6 +8,7 @@
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/ModeUnlock.hpp"
 #include "menus/RewardCalendarWindow.hpp"
+#include "menus/SideModeLauncher.hpp"
 #include "menus/SpinningWheelController.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "menus/VersusUpgrades.hpp"
@@ -261,12 +262,18 @@ void PluginCallBacksManager::UnlockModeArcade() { unlockModeByAds(ModeUnlock::ar
 void PluginCallBacksManager::UnlockModeStackBreak() {
     unlockMiniGame(&GameConstants::SetModeSelectionBreakStack);
     GameConstants::isPlayerHurts = false;
+    SideModeLauncher::launch(SideModeLauncher::Game::StackBreaker, false, "PluginCallBacksManager.UnlockModeStackBreak");
 }
-void PluginCallBacksManager::UnlockModeHyper() { unlockMiniGame(&GameConstants::SetModeSelectionHyper); }
+
+void PluginCallBacksManager::UnlockModeHyper() {
+    unlockMiniGame(&GameConstants::SetModeSelectionHyper);
+    SideModeLauncher::launch(SideModeLauncher::Game::Cannon, false, "PluginCallBacksManager.UnlockModeHyper");
+}
 
 void PluginCallBacksManager::UnlockModeRobot() {
     engine::Log::info("UnlockModeRobot");
     unlockMiniGame(&GameConstants::SetModeSelectionRobot);
+    SideModeLauncher::launch(SideModeLauncher::Game::PracticeMachine, false, "PluginCallBacksManager.UnlockModeRobot");
 }
 
 void PluginCallBacksManager::GetFreeCoins() {

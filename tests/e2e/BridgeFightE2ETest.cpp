@@ -44,7 +44,9 @@ TEST(BridgeFightE2E, AReturningPlayerSetsUpAMapFightAndPressesTheFightButton) {
     EXPECT_EQ(game::FightBridgeScript::bInstance->enemyIndex, 2);
     for (const char* step : {"selectMyPlayer", "selectEnemy", "fightMenuCalled"})
         ASSERT_EQ(game.run(bridge + step), "ok") << step;
-    EXPECT_EQ(game.run("screens"), "BattleLoadingScreen(Clone)");
+    // The main menus stay behind it: the script goes round their buttons through the bridge.
+    const std::string screens = game.run("screens");
+    EXPECT_NE(screens.find("BattleLoadingScreen(Clone)"), std::string::npos) << screens;
 
     std::string count;
     ASSERT_TRUE(watchCountToTheEnd(game, count)) << count;

@@ -138,7 +138,7 @@ TEST(MoneyE2E, TwoRewardRequestsInOneFramePlayOneAdAndGrantOnce) {
     play({kStart,
           {"reward GetFreeCoins", "ok"},
           {"reward GetFreeCoins", "ignored: a reward request waits for its ad"},
-          {"screens", "none"},
+          {"screens", "MainMenu(Clone)"},  // and no no-video notice
           {"advance 12", "ok"},
           {"get int COINS_KEY", "150"}},
          data);

@@ -1,6 +1,5 @@
 // A map fight from the versus screen, as the main menu's quick start opens it, through the upgrade
 // panel and the fight button into the fight; and the coin purchases of the panel surviving a kill.
-// The quick start's own steps are done in code until the main menu exists.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +24,7 @@ TEST(VersusE2E, TheQuickStartLevelIsSetUpUpgradedAndFought) {
     ASSERT_NO_FATAL_FAILURE(world.start(kReturningPlayer));
     auto screen = world.quickStart();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(world.run("screens").find("VersusMenu(Clone)") != std::string::npos, true);
+    EXPECT_EQ(world.run("screens"), "VersusMenu(Clone)") << "the quick start closes the main menu";
     EXPECT_EQ(static_cast<int>(game::FightBridgeScript::state), 1);
     EXPECT_EQ(world.bridge().enemyIndex, 8);
     EXPECT_EQ(world.run("get int EndLevelMultiplexer"), "5");
@@ -57,7 +56,7 @@ TEST(VersusE2E, CoinPurchasesOfThePanelSurviveAKill) {
     std::string script = "frames 1\nset int FirstPlay 4\n";
     for (const auto& line : kReturningPlayer) script += line + "\n";
     script +=
-        "frames 1\nadvance 3.1\ncall \"Main Camera\" GoToMapModeScreen\nframes 1\nopen SubMenus/VersusMenu\nframes 2\n"
+        "frames 1\nadvance 3.1\ncall MainMenu(Clone) quickStartButtonClicked\nframes 2\n"
         "click VersusMenu(Clone)/Canvas/PlayerMeta/HealthRow/CoinBtn\n"
         "click VersusMenu(Clone)/Canvas/PlayerMeta/PowerRow/CoinBtn\n"
         "kill\nget int Health17\nget float Player17PowerMultiplyer\nget int COINS_KEY\n";

@@ -20,8 +20,13 @@ namespace fight_test {
 
 class MenuWorld {
 public:
+    static constexpr const char* kMainMenuPath = "Menus/MainMenu";
+
     // `beforeMenu` runs once the start-up chain began, before the menu scene (and the bridge) loads.
+    // These worlds test the bridge's routes, not the main menu: it is a blank stand-in here, and the
+    // one the menu scene opens first is closed again, so a test counts only what its steps open.
     explicit MenuWorld(const std::function<void(testing_support::TestGame&)>& beforeMenu = {}) {
+        engine().registerTemplate(kMainMenuPath, [](engine::Object&) {});
         game_.game().start();
         engine().step();
         if (beforeMenu) beforeMenu(game_);
@@ -29,6 +34,9 @@ public:
         engine().advance(3.1);
         // The bridge's template copy starts on the frame after the scene's.
         frames(2);
+        for (const auto& root : engine().roots())
+            if (root->templatePath() == kMainMenuPath) root->destroy();
+        frames();
     }
 
     testing_support::TestGame& game() { return game_; }

@@ -31,20 +31,29 @@ public:
         for (const auto& line : saved) ASSERT_EQ(game_.run(line), "ok") << line;
         game_.engine().step();
         ASSERT_EQ(game_.run("advance 3.1"), "ok");
+        // A return from a map fight, which finds no main menu open and opens one.
+        if (auto first = game::MainMenuListener::Share; first && first->hasObject()) first->object().root()->destroy();
+        game_.engine().step();
         ASSERT_EQ(game_.run("call \"Main Camera\" GoToMapModeScreen"), "ok");
         ASSERT_EQ(game_.run("frames 1"), "ok");
     }
 
     // The main menu's quick start: the frontier map level against the computer.
+    // The main menu's quick start: through the open main menu when there is one, else through the
+    // same handler on a main menu that never shows (a test that stubbed the main menu out).
     engine::Handle<game::VersusMenuListener> quickStart() {
-        if (!mainMenu_) {
-            auto menu = engine().createObject("MainMenu");
-            mainMenu_ = menu->add<game::MainMenuListener>();
+        close();
+        auto menu = game::MainMenuListener::Share;
+        if (!menu) {
+            auto object = engine().createObject("MainMenu");
+            object->setActive(false);
+            menu = object->add<game::MainMenuListener>();
+            game::MainMenuListener::Share = menu;
         }
-        mainMenu_->mainmenu = true;
-        game::FightBridgeScript::state = game::FightBridgeScript::MenuState::MAP_MENU;
-        game::GameConstants::mode = game::GameConstants::GameMode::MAP;
-        return open(fightkit::MatchMode::MapMode);
+        menu->quickStartButtonClicked();
+        engine().step();
+        engine().step();
+        return game::VersusMenuListener::share;
     }
 
     // Opens the screen in that mode; a previous one is closed first.
@@ -65,9 +74,8 @@ public:
     }
 
     // An empty screen at a menu's path, for the routes whose screens are not built yet.
-    void stubScreen(const std::string& path) {
-        if (!engine().hasTemplate(path)) engine::registerScreen(engine(), path, [](engine::Object&) {});
-    }
+    // An empty screen in place of the one at `path`, built or not, so a test sees only where the road goes.
+    void stubScreen(const std::string& path) { engine::registerScreen(engine(), path, [](engine::Object&) {}); }
 
     game::FightBridgeScript& bridge() { return *game::FightBridgeScript::bInstance; }
     int lifeOf(int opponent) { return fightkit::FightFramework::fightConfig.opponents.at(static_cast<std::size_t>(opponent))->lifePoints; }
@@ -79,7 +87,6 @@ public:
 
 private:
     TestGame game_;
-    engine::Handle<game::MainMenuListener> mainMenu_;
 };
 
 } // namespace testing_support

@@ -1,0 +1,48 @@
+#include "fight/FighterModelRig.hpp"
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Object.hpp"
+#include "platform/engine/Renderer.hpp"
+#include "platform/fightkit/FightFramework.hpp"
+
+namespace game {
+
+namespace {
+
+void arm(engine::Object& spine, const std::string& side, const char* foreArmName) {
+    auto shoulder = spine.addChild("rig:" + side + "Shoulder");
+    auto upper = shoulder->addChild("rig:" + side + "Arm");
+    auto foreArm = upper->addChild(foreArmName);
+    for (int mesh = 0; mesh < FighterModelRig::kForeArmMeshes; ++mesh) {
+        auto part = foreArm->addChild(mesh == 0 ? side + "Hand" : side + "Glove" + std::to_string(mesh));
+        part->add<engine::Renderer>();
+        // The bare hand shows until a glove is put on.
+        part->setActive(mesh == 0);
+    }
+}
+
+} // namespace
+
+void FighterModelRig::build(engine::Object& root) {
+    auto hips = root.addChild("rig:Hips");
+    auto spine = hips->addChild("rig:Spine");
+    arm(*spine, "Right", kRightForeArm);
+    arm(*spine, "Left", kLeftForeArm);
+    spine->addChild("rig:Head");
+}
+
+void FighterModelRig::registerModels(engine::Engine& engine) {
+    const auto& config = fightkit::FightFramework::fightConfig;
+    for (const auto* list : {&config.characters, &config.opponents})
+        for (const auto& fighter : *list) {
+            if (!fighter || fighter->modelName.empty()) continue;
+            const std::string path = "Fighters/" + fighter->modelName;
+            if (!engine.hasTemplate(path)) engine.registerTemplate(path, build);
+        }
+    for (std::size_t i = 0; i < config.characters.size(); ++i) {
+        const std::string path = menuModelPath(static_cast<int>(i));
+        if (!engine.hasTemplate(path)) engine.registerTemplate(path, build);
+    }
+}
+
+} // namespace game

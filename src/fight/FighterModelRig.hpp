@@ -1,0 +1,32 @@
+#pragma once
+// FighterModelRig: the bones every fighter model carries, so gear can be put on by bone name. Each
+// forearm holds nine meshes: child 0 the bare hand, children 1 to 8 the gloves, all off until a
+// glove is worn. The fight's models ("Fighters/<model name>") and the menus' stand models
+// ("PlayersGloves/<fighter number from 1>") are built on this rig.
+#include <string>
+
+namespace engine {
+class Engine;
+class Object;
+}
+
+namespace game {
+
+class FighterModelRig {
+public:
+    FighterModelRig() = delete;
+
+    static constexpr const char* kRightForeArm = "rig:RightForeArm";
+    static constexpr const char* kLeftForeArm = "rig:LeftForeArm";
+    static constexpr int kForeArmMeshes = 9;
+    static constexpr const char* kMenuModelStem = "PlayersGloves/";
+
+    // Fills `root` with the rig: hips, spine, both arms down to the forearm meshes.
+    static void build(engine::Object& root);
+    // Registers a fight model for every roster fighter whose model is not registered yet, and a
+    // menu model for every fighter of the player's list.
+    static void registerModels(engine::Engine& engine);
+    static std::string menuModelPath(int fighterIndex) { return kMenuModelStem + std::to_string(fighterIndex + 1); }
+};
+
+} // namespace game
