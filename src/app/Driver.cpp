@@ -100,13 +100,13 @@ void expectArgs(const DriverArgs& args, std::size_t min, std::size_t max, const 
     if (args.size() < min || args.size() > max) throw DriverError(std::string("usage: ") + usage);
 }
 
-namespace {
-
 std::string formatFloat(double v) {
     char buf[64];
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
     return std::string(buf, p);
 }
+
+namespace {
 
 std::string quoteIfNeeded(const std::string& s) {
     if (!s.empty() && s.find_first_of(" \t\"") == std::string::npos) return s;

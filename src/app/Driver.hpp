@@ -64,5 +64,7 @@ double parseNumber(const std::string& text, const char* what);
 double parseNumberIn(const std::string& text, const char* what, double min, double max);
 long long parseInteger(const std::string& text, const char* what);
 void expectArgs(const DriverArgs& args, std::size_t min, std::size_t max, const char* usage);
+// A float as `get float` prints it: the shortest text that reads back the same 32-bit value.
+std::string formatFloat(double v);
 
 } // namespace app

@@ -67,7 +67,7 @@ DefaultBattleGUI::PlayerGUI playerCorner(Object& hud, int side) {
 
 // The children of the button group, by index; the HUD and the mission panel switch them by
 // these indexes, and the tutorial teaches 0, 2 and 1 in that order (buttons 3, 4 and 1). 3 is the
-// power combo, 8 the combo slot; 10 to 12 are the mission buttons, off until a mission asks.
+// power combo, 8 the combo slot; 10 to 13 are the mission buttons, off until a mission asks.
 struct PadButton {
     const char* name;
     const char* button;
@@ -97,6 +97,7 @@ const PadButton kPadButtons[] = {
     {"MissionPunch", "P1Button1", {kPadColumns[2], kPadLowRow}, false},
     {"MissionKick", "P1Button2", {kPadColumns[3], kPadLowRow}, false},
     {"MissionBlock", "P1Button5", {kPadColumns[4], kPadLowRow}, false},
+    {"MissionSpecial", "P1Button6", {kPadColumns[0], kPadLowRow}, false},
 };
 
 Vec2 anchorAt(Vec2 centre) {

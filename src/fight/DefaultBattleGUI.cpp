@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kFighterAlertSeconds = 2.f;
 constexpr float kDamageTrailSeconds = 0.09f;
+constexpr int kTeamMembers = 2;
 
 // Alerts
 std::string clockText(float value) {
@@ -392,7 +393,9 @@ void DefaultBattleGUI::OnRoundBegin(int round) {
 
     const auto& config = FightFramework::fightConfig;
     const auto& texts = config.selectedLanguage;
-    if (round < config.roundOptions.totalRounds) {
+    // A match round is one fighter of each team: a team's two members make its rounds, so the
+    // final round is the last fighter's.
+    if (round < config.roundOptions.totalRounds * kTeamMembers) {
         showAlert(mainAlert, mainAlertTimer, SetStringValues(texts.round, nullptr), 2.f);
         const engine::SoundClip Announcer::*clips[] = {&Announcer::round1, &Announcer::round2, &Announcer::round3};
         if (!muteAnnouncer) playAnnouncer(round >= 1 && round <= 3 ? announcer.*clips[round - 1] : announcer.otherRounds);

@@ -3,9 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "fight/FighterOperations.hpp"
+#include "fight/GameDamageHooks.hpp"
+#include "fight/FighterOperations.hpp"
+#include "fight/GameDamageHooks.hpp"
 #include "fight/GameRoundHooks.hpp"
 #include "fight/GameRouteHooks.hpp"
 #include "fight/GameScreenHooks.hpp"
+#include "fight/GameStepHooks.hpp"
+#include "fight/GameStepHooks.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 
 namespace game {
@@ -29,6 +35,12 @@ void installFightHooks() {
     installIfNotGame<GameRouteHooks>(FightFramework::routeHooks);
     installIfNotGame<GameScreenHooks>(FightFramework::screenHooks);
     installIfNotGame<GameRoundHooks>(FightFramework::hooks.round);
+    installIfNotGame<GameDamageHooks>(FightFramework::hooks.damage);
+    installIfNotGame<GameStepHooks>(FightFramework::hooks.step);
+    addFighterOperations();
+    installIfNotGame<GameDamageHooks>(FightFramework::hooks.damage);
+    installIfNotGame<GameStepHooks>(FightFramework::hooks.step);
+    addFighterOperations();
     auto& screens = FightFramework::fightConfig.screenOptions;
     // The framework's main menu is never shown; the name only tells its routes there is one.
     nameIfEmpty(screens.mainMenuScreen, kMainMenuScreenPath);

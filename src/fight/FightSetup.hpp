@@ -9,7 +9,8 @@ inline constexpr const char* kBattleGUIScreenPath = "SubMenus/BattleGUI";
 inline constexpr const char* kMainMenuScreenPath = "Menus/MainMenu";
 inline constexpr const char* kAfterBattleScreenPath = "Menus/AfterBattleScreen";
 
-// Puts the game's route, round and screen hooks into the framework (keeping any that already
+// Puts the game's route, round, damage, step and screen hooks and the fighter controller's added
+// operations into the framework (keeping any that already
 // are the game's), names the game's screens in the framework's configuration where it names none,
 // and binds the fighters' models so the menus can show them before the first match.
 void installFightHooks();

@@ -4,6 +4,10 @@
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/DefaultLoadingBattleScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
+#include "fight/FighterCountOut.hpp"
+#include "fight/RoundImageHandler.hpp"
+#include "fight/FighterCountOut.hpp"
+#include "fight/RoundImageHandler.hpp"
 #include "state/StartValues.hpp"
 
 namespace game {
@@ -14,6 +18,8 @@ const StartValues kStart{
     FightBridgeScript::bInstance,           FightBridgeScript::state, FightBridgeScript::rand,
     DefaultBattleGUI::Share,                DefaultBattleGUI::ControlPadPauseButton,
     DefaultLoadingBattleScreen::Share,      BattleGUI::pla3,
+    RoundImageHandler::Share,               FighterCountOut::clockBeforeCountOut,
+    RoundImageHandler::Share,               FighterCountOut::clockBeforeCountOut,
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "fight/FightSetup.hpp"
 #include "fight/FighterModelRig.hpp"
 #include "fight/MenuFighterModel.hpp"
+#include "fight/RoundImageHandler.hpp"
 #include "platform/engine/AnimationGraph.hpp"
 #include "platform/engine/Animator.hpp"
 #include "platform/engine/Assets.hpp"
@@ -103,6 +104,19 @@ void buildBattleLoadingScreen(Object& root) {
     screen->button->setActive(false);
 }
 
+// Two round marks a side, under each side's name; both start empty.
+void buildRoundImage(Object& root) {
+    engine::screenRoot(root, 25);
+    auto handler = root.add<RoundImageHandler>();
+    for (int slot = 0; slot < 2; ++slot) {
+        const float dx = 0.04f * static_cast<float>(slot);
+        handler->Player1Images.push_back(
+            image(root, "Player1Mark" + std::to_string(slot), {0.08f + dx, 0.84f}, {56, 56}, "NotFinishedRounds"));
+        handler->Player2Images.push_back(
+            image(root, "Player2Mark" + std::to_string(slot), {0.92f - dx, 0.84f}, {56, 56}, "NotFinishedRounds"));
+    }
+}
+
 // The menu models' controller: the player's side stands in "State2", the opponent's in "State3"
 // ("Stat" on the versus screen); the main menu's stand idles in "Idle 1", taunts and strikes its
 // poses "St1" to "St6".
@@ -127,6 +141,7 @@ void registerFightTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, FightBridgeScript::kTemplatePath, buildFightBridge);
     engine::registerScreen(engine, kBattleLoadingScreenPath, buildBattleLoadingScreen);
     engine::registerScreen(engine, kBattleGUIScreenPath, buildBattleHud);
+    engine::registerScreen(engine, RoundImageHandler::kTemplatePath, buildRoundImage);
     auto& battleScreen = FightFramework::fightConfig.screenOptions.battleGUI;
     if (battleScreen.empty()) battleScreen = kBattleGUIScreenPath;
     auto& assets = engine.system<engine::Assets>();

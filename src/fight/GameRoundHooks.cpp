@@ -1,5 +1,6 @@
 #include "fight/GameRoundHooks.hpp"
 
+#include "fight/FighterRoundEnd.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/fightkit/FightFramework.hpp"
@@ -31,6 +32,46 @@ bool GameRoundHooks::isTimedKnockoutMission() {
 void GameRoundHooks::timeOver(fightkit::FightSimulation& fight) {
     if (isTimedKnockoutMission()) return;
     FightRoundHooks::timeOver(fight);
+}
+
+void GameRoundHooks::roundEnd(fightkit::FightSimulation& fight, int loser, bool otherSideWonMatch) {
+    FighterRoundEnd::roundEnd(fight, loser, otherSideWonMatch);
+}
+
+void GameRoundHooks::returnTimeScale(fightkit::FightSimulation& fight, int player) {
+    FighterRoundEnd::returnTimeScale(fight, player);
+}
+
+void GameRoundHooks::startNewRound(fightkit::FightSimulation& fight, int player) {
+    fightkit::FightConfig& config = fight.config();
+    config.currentRound += 1;
+    fight.resetRoundTimer();
+    const int other = player == 1 ? 2 : 1;
+    fight.resetData(other, false);
+    // A side still down would shrug off every later hit, as if the knock-out still held.
+    if (fight.fighter(player).life <= 0.f) fight.resetData(player, true);
+    config.lockInputs = true;
+    fight.resetRoundCast();
+    fight.castNewRound();
+    fightkit::FightFramework::SetAiControl(2, true);
+    config.lockMovements = !config.roundOptions.allowMovementStart;
+}
+
+void GameRoundHooks::reset(fightkit::FightSimulation& fight, int player, bool resetLife) {
+    const bool lifeBack = resetLife || fight.config().roundOptions.resetLifePoints;
+    FightRoundHooks::reset(fight, player, resetLife);
+    if (fightkit::FightFramework::matchMode != fightkit::MatchMode::KnockoutMode) return;
+    const int mission = GameConstants::KOMissionNo;
+    const bool counted = mission == 1 || mission == 2 || mission == 8;
+    const bool short_ = GameConstants::usedNo < GameConstants::reqNo;
+    if (lifeBack && mission == 3) fight.setLifePoints(player, fight.fighter(player).life * 0.5f);
+    if (mission == 4 || mission == 7) fight.resetRoundTimer();
+    if (counted && short_ && GameConstants::EnemyLife == 2) {
+        const int opponent = player == 1 ? 2 : 1;
+        const float share = fight.config().trainingModeOptions.p1StartingLife / 100.f;
+        fight.setLifePoints(opponent, static_cast<float>(fight.definition(opponent)->lifePoints) * share);
+    }
+    if (counted && short_) FighterRoundEnd::showMissionFailed();
 }
 
 } // namespace game

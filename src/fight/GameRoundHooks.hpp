@@ -1,7 +1,8 @@
 #pragma once
-// GameRoundHooks: the game's pacing of a round's start and its time-over rule. A round restarted
-// by a team switch gets going sooner; the tutorial fight starts without the fight alert; the timed
-// knockout missions decide a time-over by their own rule instead of the framework's.
+// GameRoundHooks: the game's round flow. A round restarted by a team switch gets going sooner; the
+// tutorial fight starts without the fight alert; the timed knockout missions decide a time-over by
+// their own rule instead of the framework's; a round's end is the game's own (FighterRoundEnd),
+// and the knockout missions add to a fighter's reset.
 #include "platform/fightkit/FightRoundHooks.hpp"
 
 namespace game {
@@ -14,6 +15,10 @@ public:
     void roundCast(fightkit::FightSimulation& fight) override;
     void fightStart(fightkit::FightSimulation& fight) override;
     void timeOver(fightkit::FightSimulation& fight) override;
+    void roundEnd(fightkit::FightSimulation& fight, int loser, bool otherSideWonMatch) override;
+    void returnTimeScale(fightkit::FightSimulation& fight, int player) override;
+    void startNewRound(fightkit::FightSimulation& fight, int player) override;
+    void reset(fightkit::FightSimulation& fight, int player, bool resetLife) override;
 
     // Knockout missions 4 and 7 are played against the clock.
     static bool isTimedKnockoutMission();

@@ -59,6 +59,16 @@ void setFirstChildOpacity(const engine::Handle<engine::Object>& pad, float alpha
     if (auto group = pad->child(0)->get<engine::AlphaGroup>()) group->alpha = alpha;
 }
 
+bool openIfPresent(std::string_view path, std::string_view operation, std::string_view instead) {
+    engine::Engine& e = engine::Engine::current();
+    if (e.hasTemplate(path)) {
+        e.spawn(path);
+        return true;
+    }
+    engine::Log::info(std::string(operation) + ": no \"" + std::string(path) + "\" yet; " + std::string(instead));
+    return false;
+}
+
 int firstPlay() {
     if (!engine::Engine::exists()) return 0;
     return engine::Engine::current().store().getInt("FirstPlay", 0);

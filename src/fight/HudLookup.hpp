@@ -42,6 +42,10 @@ void setPadInput(const engine::Handle<engine::Object>& pad, bool on);
 // The opacity of the canvas group on the first child of the pad.
 void setFirstChildOpacity(const engine::Handle<engine::Object>& pad, float alpha);
 
+// Opens the template when the game has it. Screens of later work stand absent: then the log says
+// what goes on in the screen's place, and the caller does that.
+bool openIfPresent(std::string_view path, std::string_view operation, std::string_view instead);
+
 // The stored onboarding stage ("FirstPlay").
 int firstPlay();
 

@@ -119,6 +119,8 @@ TEST_F(HudPictureE2E, PlayerTwosLifeStaysAtItsPortraitAndAWonRoundMarkStandsOut)
     auto& gui = hud->player2GUI;
     ASSERT_NEAR(gui.lifeBar->fillAmount(), 0.4f, 0.05f);
     ASSERT_GE(gui.wonRoundsImages.size(), 2u);
+    // A one-round match shows one mark a side; a longer one shows the next beside it.
+    gui.wonRoundsImages[1]->object().setActive(true);
     gui.wonRoundsImages[0]->sprite = hud->wonRounds.WonRounds;  // as a round end marks it
     ASSERT_EQ(gui.wonRoundsImages[1]->sprite, hud->wonRounds.NotFinishedRounds);
     ASSERT_TRUE(gui.wonRoundsImages[0]->object().activeInHierarchy());

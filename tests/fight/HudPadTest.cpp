@@ -57,7 +57,7 @@ TEST_F(HudPad, EveryButtonCastsAMoveOfTheKindItsLabelNames) {
         {"Punch", attack},      {"Kick", attack},         {"HeavyPunch", attack},   {"HeavyKick", attack},
         {"Block", guard},       {"Special", special},     {"Special2", special},    {"PowerCombo", powerCombo},
         {"Combo2", cutscene},   {"Combo3", cutscene},     {"MissionPunch", attack}, {"MissionKick", attack},
-        {"MissionBlock", guard},
+        {"MissionBlock", guard},   {"MissionSpecial", special},
     };
     const auto buttons = group();
     ASSERT_TRUE(buttons);

@@ -285,17 +285,17 @@ TEST_P(HudMissionPanel, SetsTheButtonsCounterAndClockOfTheMission) {
     EXPECT_EQ(GameConstants::PlayerLife, c.playerLife);
 }
 
-// Mission buttons 10 to 12 start hidden; the table swaps them in.
+// Mission buttons 10 to 13 start hidden; the table swaps them in.
 INSTANTIATE_TEST_SUITE_P(
     Table, HudMissionPanel,
-    ::testing::Values(MissionCase{"CountedCombosWithoutPowerCombo", 1, {3, 10, 11, 12}, "x 3", false, true, true, 1},
-                      MissionCase{"CountedTagSwitches", 2, {10, 11, 12}, "x 3", false, true, true, 1},
-                      MissionCase{"Plain", 3, {10, 11, 12}, "", false, true, true, 1},
-                      MissionCase{"AgainstTheClock", 4, {10, 11, 12}, "", true, true, true, 1},
-                      MissionCase{"WithoutPartner", 5, {10, 11, 12}, "", false, true, true, 2},
-                      MissionCase{"MissionButtonsNoTag", 6, {1, 2, 8, 10}, "", false, false, true, 1},
-                      MissionCase{"MissionButtonsAgainstTheClock", 7, {0, 1, 2, 8}, "", true, false, true, 1},
-                      MissionCase{"MissionButtonsCounted", 8, {1, 2, 10}, "x 3", false, true, true, 1}),
+    ::testing::Values(MissionCase{"CountedCombosWithoutPowerCombo", 1, {3, 10, 11, 12, 13}, "x 3", false, true, true, 1},
+                      MissionCase{"CountedTagSwitches", 2, {10, 11, 12, 13}, "x 3", false, true, true, 1},
+                      MissionCase{"Plain", 3, {10, 11, 12, 13}, "", false, true, true, 1},
+                      MissionCase{"AgainstTheClock", 4, {10, 11, 12, 13}, "", true, true, true, 1},
+                      MissionCase{"WithoutPartner", 5, {10, 11, 12, 13}, "", false, true, true, 2},
+                      MissionCase{"MissionButtonsNoTag", 6, {1, 2, 8, 10, 13}, "", false, false, true, 1},
+                      MissionCase{"MissionButtonsAgainstTheClock", 7, {0, 1, 2, 8, 13}, "", true, false, true, 1},
+                      MissionCase{"MissionButtonsCounted", 8, {1, 2, 10, 13}, "x 3", false, true, true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HudMissionPanel, OutsideKnockoutTheMissionPanelStaysClosed) {

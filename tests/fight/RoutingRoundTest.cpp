@@ -128,7 +128,8 @@ TEST_P(RoutingTimeOver, TheLowerLifeFractionLosesATieStartsANewRound) {
     run(7.5);
     EXPECT_EQ(fight().fighter(1).roundsWon, c.roundWonBy == 1 ? 1 : 0);
     EXPECT_EQ(fight().fighter(2).roundsWon, c.roundWonBy == 2 ? 1 : 0);
-    EXPECT_EQ(fight().config().currentRound, c.roundWonBy != 0 || c.newRound ? 2 : 1);
+    // A won round goes on by the game's round end; only a tie is the framework's new round.
+    EXPECT_EQ(fight().config().currentRound, c.newRound ? 2 : 1);
 }
 
 // Life fractions, not life points, decide: 150 of 400 is less than 100 of 200.

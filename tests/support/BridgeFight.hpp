@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/fightkit/MatchMode.hpp"
 #include "support/TestGame.hpp"
 
 namespace testing_support {
 
-// `saved` are driver lines run once the first scene is up (a returning player's values); the fight
+// `saved` are driver lines run once the first scene is up (a returning player's values),
+// `beforeFight` lines run just before the fight button (the run state a menu would set); the fight
 // starts on the last line. Check with ASSERT_NO_FATAL_FAILURE.
-inline void startBridgeFight(TestGame& game, const std::vector<std::string>& saved = {}) {
+inline void startBridgeFight(TestGame& game, const std::vector<std::string>& saved = {},
+                             const std::vector<std::string>& beforeFight = {}) {
     game.game().start();
     game.engine().step();
     ASSERT_EQ(game.run("set int FirstPlay 4"), "ok");
@@ -22,9 +25,13 @@ inline void startBridgeFight(TestGame& game, const std::vector<std::string>& sav
     const std::string bridge = "call \"Main Camera\" ";
     ASSERT_EQ(game.run(bridge + "GoToMapModeScreen"), "ok");
     ASSERT_EQ(game.run("frames 1"), "ok");
+    // The main menu the return opened puts the versus mode back as it starts, as it does before the
+    // quick start picks the map; the fight here skips the menus and is a map fight all the same.
+    ASSERT_EQ(game.run("state matchMode " + std::to_string(static_cast<int>(fightkit::MatchMode::MapMode))), "ok");
     for (const char* step : {"selectMyPlayer", "selectEnemy", "fightMenuCalled"})
         ASSERT_EQ(game.run(bridge + step), "ok") << step;
     ASSERT_EQ(game.run("advance 6"), "ok");  // the loading count runs to the fight button
+    for (const auto& line : beforeFight) ASSERT_EQ(game.run(line), "ok") << line;
     ASSERT_EQ(game.run("click FightButton"), "ok");
 }
 

@@ -263,6 +263,8 @@ FighterDefinition readFighter(const Field& f, const std::map<std::string, std::v
     d.applyRootMotion = f.flagOr("applyRootMotion", false);
     d.profilePictureSmall = f.textOr("profilePictureSmall", "");
     d.profilePictureBig = f.textOr("profilePictureBig", "");
+    // The roster names the clip; every death cry is about a second long.
+    if (const std::string death = f.textOr("deathSound", ""); !death.empty()) d.deathSound = {death, 1.f};
     d.numberOfCombosPlayerHave = f.integerOr("numberOfCombosPlayerHave", 0, kCount);
     const std::string setName = f.at("moveSet").text();
     auto it = sets.find(setName);

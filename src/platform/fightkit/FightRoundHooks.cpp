@@ -1,5 +1,6 @@
 #include "platform/fightkit/FightRoundHooks.hpp"
 
+#include "platform/engine/Engine.hpp"
 #include "platform/fightkit/FightSimulation.hpp"
 
 namespace fightkit {
@@ -70,6 +71,11 @@ void FightRoundHooks::timeOver(FightSimulation& fight) {
     }
     const int loser = p1 > p2 ? 2 : 1;
     fight.schedule(kTimeOverDecisionDelay, [&fight, loser] { fight.endRound(loser); }, "EndRound");
+}
+
+void FightRoundHooks::returnTimeScale(FightSimulation& fight, int player) {
+    if (engine::Engine::exists()) engine::Engine::current().clock().setTimeScale(fight.config().gameSpeed);
+    fight.schedule(fight.config().roundOptions.knockOutDelay, [&fight, player] { fight.endRound(player); }, "EndRound");
 }
 
 void FightRoundHooks::matchEnd(FightSimulation&, int) {}

@@ -32,6 +32,9 @@ public:
     // After the time-over event: the default ends the round 3 s later for the side with the smaller
     // life fraction, or starts a new round from player 1 when both are equal.
     virtual void timeOver(FightSimulation& fight);
+    // The end of the knock-out slow motion, on the knocked-out side: the default puts the game
+    // speed back and ends the round after the knock-out delay.
+    virtual void returnTimeScale(FightSimulation& fight, int player);
     // After the game-end event, naming the loser. The default does nothing more.
     virtual void matchEnd(FightSimulation& fight, int loser);
 };

@@ -101,6 +101,8 @@ void FightSimulation::begin() {
     resetRoundTimer();
     hooks_->step->startPlacement(*this, 1);
     hooks_->step->startPlacement(*this, 2);
+    hooks_->step->fighterStart(*this, 1);
+    hooks_->step->fighterStart(*this, 2);
     events_->gameBegin(definition(1), definition(2), stage_);
     publish();
 }
@@ -316,6 +318,19 @@ void FightSimulation::endMatch(int player) {
     pauseRoundTimer();
     events_->gameEnd(definition(other(player)), definition(player));
     hooks_->round->matchEnd(*this, player);
+}
+
+void FightSimulation::returnTimeScale(int player) { hooks_->round->returnTimeScale(*this, player); }
+
+void FightSimulation::playOutro(int player, const MoveDefinitionPtr& move) {
+    FighterState& f = fighter(player);
+    f.action = FighterAction::Outro;
+    f.moveIndex = move ? static_cast<std::int16_t>(tables_[index(player)].indexOrAdd(move)) : std::int16_t{-1};
+    f.moveFrame = 0;
+    f.moveHasHit = false;
+    f.stunFrames = 0;
+    f.vx = 0.f;
+    f.outroPlayed = true;
 }
 
 void FightSimulation::between(const std::function<void()>& work) {
@@ -759,10 +774,7 @@ void FightSimulation::knockOutAlone(int player) {
         // The slow motion runs in fight time too, so its end is scheduled stretched by the speed.
         engine::Clock& clock = engine::Engine::current().clock();
         clock.setTimeScale(clock.timeScale() * round.slowMoSpeed);
-        schedule(round.slowMoTimer * round.slowMoSpeed, [this, player] {
-            if (engine::Engine::exists()) engine::Engine::current().clock().setTimeScale(config_->gameSpeed);
-            schedule(config_->roundOptions.knockOutDelay, [this, player] { endRound(player); }, "EndRound");
-        }, "ReturnTimeScale");
+        schedule(round.slowMoTimer * round.slowMoSpeed, [this, player] { returnTimeScale(player); }, "ReturnTimeScale");
     } else {
         schedule(round.knockOutDelay, [this, player] { endRound(player); }, "EndRound");
     }

@@ -115,6 +115,10 @@ public:
     void resetRoundCast() { state_.roundCast = false; }
     void startFight();
     void endMatch(int player);      // on the side that lost the match
+    void returnTimeScale(int player);  // the knock-out slow motion is over
+    // The fighter plays that outro move (its own or another's) and holds it: counters reset,
+    // `outroPlayed` set. A null move holds the outro pose without a move.
+    void playOutro(int player, const MoveDefinitionPtr& move);
 
     // --- Outside copies of the state ---
     void setBinding(FightStateBinding* binding) { binding_ = binding; }

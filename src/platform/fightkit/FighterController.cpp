@@ -92,8 +92,15 @@ void FighterController::EndMatch() {
 void FighterController::ReturnTimeScale() {
     const int p = playerNum;
     onFight<bool>("ReturnTimeScale", false, [&](FightSimulation& f) {
-        if (engine::Engine::exists()) engine::Engine::current().clock().setTimeScale(f.config().gameSpeed);
-        f.schedule(f.config().roundOptions.knockOutDelay, [&f, p] { f.endRound(p); }, "EndRound");
+        f.returnTimeScale(p);
+        return true;
+    });
+}
+
+void FighterController::PlayOutro(const MoveDefinitionPtr& move) {
+    const int p = playerNum;
+    onFight<bool>("PlayOutro", false, [&](FightSimulation& f) {
+        f.playOutro(p, move);
         return true;
     });
 }

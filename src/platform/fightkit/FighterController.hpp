@@ -58,8 +58,10 @@ public:
     void StartNewRound();
     void ResetData(bool resetLife);
     void EndMatch();
-    // The end of the knock-out slow motion: game speed back, the round ends 1.5 s later.
+    // The end of the knock-out slow motion, through the round hook.
     void ReturnTimeScale();
+    // Plays that outro move (of any fighter's move set) and holds it; null holds the pose alone.
+    void PlayOutro(const MoveDefinitionPtr& move);
     void PlayBasicMove(BasicMoveKind kind = BasicMoveKind::Idle);
     bool PerformMove(const MoveDefinitionPtr& move, bool overrideCurrentMove = true, bool forceGrounded = false,
                      bool warning = true);

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/SoundClip.hpp"
 #include "platform/fightkit/FighterAnimationType.hpp"
 #include "platform/fightkit/FighterGender.hpp"
 #include "platform/fightkit/FighterMoveSet.hpp"
@@ -38,6 +39,7 @@ struct FighterDefinition {
     bool applyRootMotion = false;
     std::string profilePictureSmall;
     std::string profilePictureBig;
+    engine::SoundClip deathSound;  // played when the fighter is knocked out; empty: none
 
     std::vector<FighterMoveSet> moves;  // stances; the first is the one a match starts in
     int numberOfCombosPlayerHave = 0;

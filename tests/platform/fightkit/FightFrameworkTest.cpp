@@ -36,6 +36,8 @@ protected:
         engine = testing_support::makeEngine();
         ASSERT_TRUE(FightFramework::LoadFightData(std::filesystem::path(DOJO_SOURCE_DIR) / "assets" / "fightkit"));
         FightConfig& c = FightFramework::fightConfig;
+        // The framework's own match: best of three, whatever the game ships.
+        c.roundOptions.totalRounds = 3;
         // Short fights: weak fighters, a quick announcement.
         c.roundOptions.startFightDelay = 0.2f;
         c.player1Character = c.characters.at(3);

@@ -43,6 +43,7 @@ FightMatchRunner::Options matchOptions(int fighter, AiDifficulty p1, AiDifficult
     const FightConfig& shipped = fight_test::shippedData().config;
     FightMatchRunner::Options o;
     o.config.roundOptions = shipped.roundOptions;
+    o.config.roundOptions.totalRounds = 3;  // the framework's own best of three
     o.config.selectedLanguage = shipped.selectedLanguage;
     o.config.aiOptions = shipped.aiOptions;
     o.player1 = shipped.characters.at(static_cast<std::size_t>(fighter));
