@@ -193,6 +193,18 @@ public:
     void HideBanner();
     void LoadBanner();
 
+    // ---------------------------------------------------------------- the second network's rewarded ad
+    // Its answers settle the request that showed it, as the mediation's do. While it is on screen
+    // it counts as a rewarded ad on screen and the watchdog covers it.
+    void watchNetworkRewarded(sdk::AdId ad);
+    // Its reward pays the waiting request at once, while the ad is still up.
+    void networkRewardEarned(sdk::AdId ad);
+    // Its close; without the reward the request is cancelled once the grace for a late reward is
+    // over. False for an ad that has ended already (its answer changes nothing).
+    bool networkRewardedClosed(sdk::AdId ad, bool paid);
+    // Its failure to show; false for an ad that has ended already.
+    bool networkRewardedShowFailed(sdk::AdId ad);
+
     // Seconds before the next try after `attempts` failures: 1, 2, 4 ... capped at 64.
     static float retryDelay(int attempts);
 
@@ -264,6 +276,7 @@ private:
     void watch(ShowKind kind, sdk::AdId ad, double timeScaleBefore);
     // Stops watching that ad; false when it was not watched (a late or repeated answer).
     bool stopWatching(sdk::AdId ad);
+    bool isWatchedRewarded(sdk::AdId ad) const;
     void lateAnswer(const char* what, sdk::AdId ad) const;
     // The ending of a mediation rewarded ad: paid, or a short wait for a late reward, or cancelled.
     void rewardedAdEnded(sdk::AdId ad);
