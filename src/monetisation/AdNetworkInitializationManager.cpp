@@ -48,21 +48,24 @@ void AdNetworkInitializationManager::onFirstFrame() {
 }
 
 engine::Routine AdNetworkInitializationManager::startNetwork() {
+    // The player is asked at once, while the start waits its moment.
+    std::shared_ptr<ConsentProgress> asked;
+    if (sdk::Sdks::exists() && sdk::Sdks::current().consent().status() == sdk::ConsentStatus::Unknown) {
+        asked = std::make_shared<ConsentProgress>();
+        askPlayer(sdk::Sdks::current().consent(), asked);
+    }
     if (engine().clock().timeScale() == 0) co_await engine::realSeconds(2.0 * startDelaySeconds);
     else co_await engine::seconds(startDelaySeconds);
+    if (asked) {
+        // The frame holds `asked` while the routine waits; the wait only looks at it.
+        const ConsentProgress* seen = asked.get();
+        co_await engine::until([seen] { return seen->done; });
+    }
     if (!sdk::Sdks::exists()) {
         engine::Log::error("AdNetworkInitializationManager: no ad network in this run");
         co_return;
     }
-    sdk::ConsentService& consent = sdk::Sdks::current().consent();
-    if (consent.status() == sdk::ConsentStatus::Unknown) {
-        auto progress = std::make_shared<ConsentProgress>();
-        askPlayer(consent, progress);
-        // The frame holds `progress` while the routine waits; the wait only looks at it.
-        const ConsentProgress* seen = progress.get();
-        co_await engine::until([seen] { return seen->done; });
-    }
-    if (!sdk::Sdks::exists() || !sdk::Sdks::current().consent().canRequestAds()) {
+    if (!sdk::Sdks::current().consent().canRequestAds()) {
         engine::Log::info("AdNetworkInitializationManager: the player's consent does not allow ads; the ad network stays off");
         co_return;
     }

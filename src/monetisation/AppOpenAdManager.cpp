@@ -131,7 +131,6 @@ void AppOpenAdManager::ShowAdIfAvailable() {
         // The first chance of the first run passes without an ad.
         showShowOpenAdOnOpen = false;
         store.setInt(kAppOpenCheckKey, 1);
-        store.flush();
         return say("AppOpenAdManager: first app-open chance of this install; no ad shown");
     }
     if (const auto front = TavoAnalysisManager::Instance) front->AdAnalysis(AdController::AdType::OPEN_AD);
