@@ -32,6 +32,7 @@ void IOSRateMenuSupportManager::onWake() {
 }
 
 void IOSRateMenuSupportManager::onFrame() {
+    if (closed_) return;  // on its way out: the time scale it gave back stays
     // Whatever else runs the clock meanwhile, the game stays still while the panel is up.
     engine().clock().setTimeScale(0);
     if (timer >= 0) {
@@ -43,6 +44,7 @@ void IOSRateMenuSupportManager::onFrame() {
 }
 
 void IOSRateMenuSupportManager::okButtonCLicked() {
+    closed_ = true;
     engine().clock().setTimeScale(1);
     object().destroy();
 }

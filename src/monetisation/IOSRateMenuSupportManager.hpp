@@ -26,6 +26,9 @@ public:
     void onWake() override;
     void onFrame() override;
     void okButtonCLicked();
+
+private:
+    bool closed_ = false;
 };
 
 } // namespace game
