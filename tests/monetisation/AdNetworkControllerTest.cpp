@@ -277,6 +277,23 @@ TEST(AdNetworkRewarded, AnEarlyCloseGrantsNothingAndCancelsOnceTheGraceForALateR
     EXPECT_EQ(w.answered, std::vector<AdController::RewardTicket>{ticket});
 }
 
+TEST(AdNetworkRewarded, AShowThatNeverAnswersIsEndedByTheControllersWatchdog) {
+    World w;
+    engine::Handle<AdController> controller;
+    auto net = loadedNetwork(w, controller);
+    w.sdks().adNetwork().setOutcome(sdk::AdKind::Rewarded, sdk::AdOutcome::Silent);
+
+    const auto ticket = AdController::NewRewardTicket();
+    controller->ShowRewarded(ticket, AdType::REWARD_ADNETWORK);
+    w.eng().advance(30.0);
+    EXPECT_TRUE(controller->isFullScreenAdShowing());
+    EXPECT_EQ(w.outcomes, Outcomes{});
+    w.eng().advance(33.0);  // the watchdog's 60 s and the grace's 2 s
+    EXPECT_FALSE(controller->isFullScreenAdShowing());
+    EXPECT_EQ(w.outcomes, (Outcomes{0, 1, 0}));
+    EXPECT_EQ(w.answered, std::vector<AdController::RewardTicket>{ticket});
+}
+
 TEST(AdNetworkRewarded, NoAdLoadedStartsALoadAndEndsTheRequestWithNoAd) {
     World w;
     auto controller = w.startController();
