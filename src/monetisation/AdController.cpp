@@ -575,6 +575,10 @@ void AdController::rewardedFallBacks() {
     }
 }
 
+bool AdController::isWatching(sdk::AdId ad) const {
+    return std::any_of(watched_.begin(), watched_.end(), [ad](const WatchedShow& w) { return w.adId == ad; });
+}
+
 bool AdController::isWatchedRewarded(sdk::AdId ad) const {
     return std::any_of(watched_.begin(), watched_.end(),
                        [ad](const WatchedShow& w) { return w.adId == ad && w.kind == ShowKind::Rewarded; });

@@ -204,6 +204,8 @@ public:
     bool networkRewardedClosed(sdk::AdId ad, bool paid);
     // Its failure to show; false for an ad that has ended already.
     bool networkRewardedShowFailed(sdk::AdId ad);
+    // The controller still waits on that full-screen show (the watchdog has not given up on it).
+    bool isWatching(sdk::AdId ad) const;
 
     // Seconds before the next try after `attempts` failures: 1, 2, 4 ... capped at 64.
     static float retryDelay(int attempts);

@@ -231,6 +231,12 @@ void AdNetworkController::LoadAdNetworkInterstitialAd() {
 }
 
 void AdNetworkController::LoadRewardedAd() {
+    // A rewarded ad the ad controller's watchdog gave up on never closes by itself: it goes now.
+    const auto controller = AdController::instance;
+    if (rewardedAd && rewardedAd->isOnScreen() && controller && !controller->isWatching(rewardedAd->id())) {
+        engine::Log::warning("AdNetworkController: the rewarded ad on screen never answered; it is taken down");
+        drop(rewardedAd);
+    }
     if (!startLoad("rewarded ad", rewardedAd, false)) return;
     if (!isRewardedAdAdBeingLoaded) isRewardedAdAdBeingLoaded = true;
     network()->loadRewarded(AdsIds::RewardAdUnitIdAdNetwork(), weakly([](AdNetworkController& c, LoadedAd ad, LoadFailure failure) {

@@ -292,6 +292,15 @@ TEST(AdNetworkRewarded, AShowThatNeverAnswersIsEndedByTheControllersWatchdog) {
     EXPECT_FALSE(controller->isFullScreenAdShowing());
     EXPECT_EQ(w.outcomes, (Outcomes{0, 1, 0}));
     EXPECT_EQ(w.answered, std::vector<AdController::RewardTicket>{ticket});
+
+    // The hung ad is taken down by the next request, which finds no ad and loads a fresh one.
+    w.sdks().adNetwork().setOutcome(sdk::AdKind::Rewarded, sdk::AdOutcome::Fill);
+    controller->ShowRewarded(AdController::NewRewardTicket(), AdType::REWARD_ADNETWORK);
+    EXPECT_EQ(w.outcomes, (Outcomes{0, 1, 1}));
+    w.eng().advance(0.5);
+    controller->ShowRewarded(AdController::NewRewardTicket(), AdType::REWARD_ADNETWORK);
+    w.eng().advance(4.0);
+    EXPECT_EQ(w.outcomes, (Outcomes{1, 1, 1}));
 }
 
 TEST(AdNetworkRewarded, NoAdLoadedStartsALoadAndEndsTheRequestWithNoAd) {
