@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/DriverDialogue.hpp"
 #include "support/RunDojo.hpp"
 #include "support/TempDir.hpp"
 
@@ -17,21 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-using Dialogue = std::vector<std::pair<std::string, std::string>>;
-
-void play(const Dialogue& dialogue, const TempDir& data, const std::string& extraArgs = "") {
-    std::string script;
-    std::vector<std::string> expected;
-    for (const auto& [line, answer] : dialogue) {
-        script += line + "\n";
-        expected.push_back(answer);
-    }
-    const auto run = testing_support::runDojoScript(script, data.str(), extraArgs);
-    EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(run.lines[i], expected[i]) << "line " << i + 1 << ": " << dialogue[i].first;
-}
+using testing_support::Dialogue;
+using testing_support::play;
 
 // The calls of one SDK's log with that name, as their arguments.
 std::vector<nlohmann::json> calls(const TempDir& data, const char* file, const std::string& call) {
