@@ -161,7 +161,8 @@ public:
     // ---------------------------------------------------------------- requests
     void ShowAd(AdType type);
     // A rewarded ad for that request; ShowAd with a rewarded kind asks under a ticket of its own.
-    // While another rewarded request waits for its answer, this one is answered "no video" at once.
+    // While another rewarded request waits for its answer, or a rewarded ad is still on screen, this
+    // one is answered "no video" at once.
     void ShowRewarded(RewardTicket ticket, AdType type = AdType::REWARDED);
     // A full-screen ad we showed has not answered yet.
     bool isFullScreenAdShowing() const { return !watched_.empty(); }
