@@ -62,6 +62,7 @@ void placeMusic(engine::Engine& e) {
 void buildManagersScene(engine::Engine& e) {
     placeMusic(e);
     game::placeMonetisationManagers(e);
+    game::placeAdNetworkManagers(e);
     e.createObject("SoundEffectManager")->add<game::SoundEffectManager>();
     e.createObject("SceneLoader")->add<game::LoadSceneManager>();
 }

@@ -301,7 +301,10 @@ void AdController::ShowAd(AdType type) {
 }
 
 void AdController::ShowRewarded(RewardTicket ticket, AdType type) {
-    if (rewardRequest_ != 0) {
+    // A rewarded ad that has paid may still be on screen (the second network pays before its close).
+    const bool rewardedOnScreen = std::any_of(watched_.begin(), watched_.end(),
+                                              [](const WatchedShow& w) { return w.kind == ShowKind::Rewarded; });
+    if (rewardRequest_ != 0 || rewardedOnScreen) {
         say("-------- A rewarded ad is still on its way; this request finds none --------");
         noRewardedVideoMethod.raise(ticket);
         return;
@@ -572,10 +575,17 @@ void AdController::rewardedFallBacks() {
     }
 }
 
+bool AdController::isWatching(sdk::AdId ad) const {
+    return std::any_of(watched_.begin(), watched_.end(), [ad](const WatchedShow& w) { return w.adId == ad; });
+}
+
+bool AdController::isWatchedRewarded(sdk::AdId ad) const {
+    return std::any_of(watched_.begin(), watched_.end(),
+                       [ad](const WatchedShow& w) { return w.adId == ad && w.kind == ShowKind::Rewarded; });
+}
+
 void AdController::onRewardedReward(sdk::AdId ad) {
-    const bool onScreen = std::any_of(watched_.begin(), watched_.end(),
-                                      [ad](const WatchedShow& w) { return w.adId == ad && w.kind == ShowKind::Rewarded; });
-    if (onScreen) {
+    if (isWatchedRewarded(ad)) {
         say("-------- Rewarded ad received reward --------");
         AdConstants::sawRewarded = true;
         return;
@@ -614,6 +624,44 @@ void AdController::onRewardedShowFailed(sdk::AdId ad, const sdk::AdFailure& fail
     say("-------- Rewarded ad failed to display -------- " + failure.message);
     UpdateGameSound(true);
     rewardedFallBacks();
+}
+
+// ---------------------------------------------------------------- the second network's rewarded ad
+
+void AdController::watchNetworkRewarded(sdk::AdId ad) { watch(ShowKind::Rewarded, ad, engine().clock().timeScale()); }
+
+void AdController::networkRewardEarned(sdk::AdId ad) {
+    if (isWatchedRewarded(ad)) {
+        say("-------- Ad network rewarded ad earned its reward --------");
+        AdConstants::sawRewarded = true;
+        return DecideForReward();
+    }
+    if (grace_ && grace_->adId == ad) {
+        say("-------- Ad network rewarded ad earned its reward after its close --------");
+        grace_.reset();
+        AdConstants::sawRewarded = true;
+        return DecideForReward();
+    }
+    lateAnswer("reward", ad);
+}
+
+bool AdController::networkRewardedClosed(sdk::AdId ad, bool paid) {
+    if (!stopWatching(ad)) {
+        lateAnswer("close", ad);
+        return false;
+    }
+    say("-------- Ad network rewarded ad closed --------");
+    if (paid) return true;
+    // The request still waits: without a reward it ends as a mediation ad closed early would.
+    AdConstants::sawRewarded = false;
+    rewardedAdEnded(ad);
+    return true;
+}
+
+bool AdController::networkRewardedShowFailed(sdk::AdId ad) {
+    if (stopWatching(ad)) return true;
+    lateAnswer("show failure", ad);
+    return false;
 }
 
 void AdController::DecideForReward() {

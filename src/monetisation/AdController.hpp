@@ -161,7 +161,8 @@ public:
     // ---------------------------------------------------------------- requests
     void ShowAd(AdType type);
     // A rewarded ad for that request; ShowAd with a rewarded kind asks under a ticket of its own.
-    // While another rewarded request waits for its answer, this one is answered "no video" at once.
+    // While another rewarded request waits for its answer, or a rewarded ad is still on screen, this
+    // one is answered "no video" at once.
     void ShowRewarded(RewardTicket ticket, AdType type = AdType::REWARDED);
     // A full-screen ad we showed has not answered yet.
     bool isFullScreenAdShowing() const { return !watched_.empty(); }
@@ -192,6 +193,20 @@ public:
     void ShowBanner();
     void HideBanner();
     void LoadBanner();
+
+    // ---------------------------------------------------------------- the second network's rewarded ad
+    // Its answers settle the request that showed it, as the mediation's do. While it is on screen
+    // it counts as a rewarded ad on screen and the watchdog covers it.
+    void watchNetworkRewarded(sdk::AdId ad);
+    // Its reward pays the waiting request at once, while the ad is still up.
+    void networkRewardEarned(sdk::AdId ad);
+    // Its close; without the reward the request is cancelled once the grace for a late reward is
+    // over. False for an ad that has ended already (its answer changes nothing).
+    bool networkRewardedClosed(sdk::AdId ad, bool paid);
+    // Its failure to show; false for an ad that has ended already.
+    bool networkRewardedShowFailed(sdk::AdId ad);
+    // The controller still waits on that full-screen show (the watchdog has not given up on it).
+    bool isWatching(sdk::AdId ad) const;
 
     // Seconds before the next try after `attempts` failures: 1, 2, 4 ... capped at 64.
     static float retryDelay(int attempts);
@@ -264,6 +279,7 @@ private:
     void watch(ShowKind kind, sdk::AdId ad, double timeScaleBefore);
     // Stops watching that ad; false when it was not watched (a late or repeated answer).
     bool stopWatching(sdk::AdId ad);
+    bool isWatchedRewarded(sdk::AdId ad) const;
     void lateAnswer(const char* what, sdk::AdId ad) const;
     // The ending of a mediation rewarded ad: paid, or a short wait for a late reward, or cancelled.
     void rewardedAdEnded(sdk::AdId ad);

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "monetisation/AdController.hpp"
+#include "monetisation/AdNetworkController.hpp"
+#include "monetisation/AdNetworkInitializationManager.hpp"
 #include "monetisation/AnalyticsManager.hpp"
+#include "monetisation/AppOpenAdLauncher.hpp"
 #include "monetisation/LiveOpsAnalyticsManager.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "monetisation/PurchaseGrants.hpp"
@@ -95,7 +98,45 @@ void configure(Purchaser& purchaser, const engine::Settings& settings) {
     });
 }
 
+struct NetworkSwitch {
+    const char* field;
+    bool AdNetworkController::*member;
+};
+
+constexpr std::array<NetworkSwitch, 6> kNetworkSwitches{{
+    {"shouldLoadStaticOnInitilization", &AdNetworkController::shouldLoadStaticOnInitilization},
+    {"shouldLoadIntersititialOnInitilization", &AdNetworkController::shouldLoadIntersititialOnInitilization},
+    {"shouldCallStaticOnFail", &AdNetworkController::shouldCallStaticOnFail},
+    {"shouldAdDelay", &AdNetworkController::shouldAdDelay},
+    {"shouldLoadRewardOnInitilization", &AdNetworkController::shouldLoadRewardOnInitilization},
+    {"shouldCallRewardedIntersititialOnFail", &AdNetworkController::shouldCallRewardedIntersititialOnFail},
+}};
+
+void configure(AdNetworkController& controller, const engine::Settings& settings) {
+    for (const NetworkSwitch& s : kNetworkSwitches) {
+        const std::string path = std::string("ads.networkController.") + s.field;
+        engine::guarded("placeAdNetworkManagers", [&] { controller.*s.member = settings.flagOr(path, controller.*s.member); });
+    }
+    engine::guarded("placeAdNetworkManagers", [&] {
+        const auto anchor = settings.integerOr("ads.networkController.mrecBannerPosition",
+                                               static_cast<std::int64_t>(controller.mrec_banner_Position), {0, 6});
+        controller.mrec_banner_Position = static_cast<AdNetworkController::AdPosition>(anchor);
+    });
+}
+
 } // namespace
+
+void placeAdNetworkManagers(engine::Engine& eng) {
+    const engine::Settings& settings = eng.settings();
+    // The ad controller routes to it in every scene, as long as the controller itself lives.
+    place<AdNetworkController>(eng, "AdNetworkController", [&](AdNetworkController& c, engine::Object& holder) {
+        configure(c, settings);
+        eng.keepAcrossScenes(holder.handle());
+    });
+    place<AdNetworkInitializationManager>(eng, "AdNetworkInitializationManager",
+                                          [](AdNetworkInitializationManager&, engine::Object&) {});
+    place<AppOpenAds::AppOpenAdLauncher>(eng, "AppOpenAdLauncher", [](AppOpenAds::AppOpenAdLauncher&, engine::Object&) {});
+}
 
 void placeMonetisationManagers(engine::Engine& eng) {
     const engine::Settings& settings = eng.settings();

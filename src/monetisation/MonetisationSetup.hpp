@@ -11,4 +11,8 @@ namespace game {
 // the active scene; each keeps itself across scene loads. The purchaser gets the product grants.
 void placeMonetisationManagers(engine::Engine& engine);
 
+// The second ad network's controller (configured from "ads.networkController"), the manager that
+// starts that network and the app-open launcher; each keeps itself across scene loads.
+void placeAdNetworkManagers(engine::Engine& engine);
+
 } // namespace game

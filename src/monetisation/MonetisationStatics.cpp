@@ -2,8 +2,11 @@
 
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
+#include "monetisation/AdNetworkController.hpp"
+#include "monetisation/AdNetworkInitializationManager.hpp"
 #include "monetisation/AdNetworkRoutes.hpp"
 #include "monetisation/AnalyticsManager.hpp"
+#include "monetisation/AppOpenAdLauncher.hpp"
 #include "monetisation/AppOpenAdManager.hpp"
 #include "monetisation/BannerBackgroundSize.hpp"
 #include "monetisation/LiveOpsAnalyticsManager.hpp"
@@ -22,7 +25,8 @@ using A = AdController;
 
 const StartValues kStart{
     // published managers and screens
-    A::instance, AdNetworkRoutes::published, AnalyticsManager::instance, LiveOpsAnalyticsManager::instance,
+    A::instance, AdNetworkRoutes::published, AdNetworkController::Instance, AdNetworkInitializationManager::instance,
+    AppOpenAds::AppOpenAdLauncher::instance, AnalyticsManager::instance, LiveOpsAnalyticsManager::instance,
     TavoAnalysisManager::Instance, Purchaser::Instance, BannerBackgroundSize::Share, PopUpDialog::Share,
     RewardLoadingMenuListiner::share,
     // run flags and what is pending
@@ -47,6 +51,7 @@ void clearEvents() {
     A::bannerLoadingFailedMethod.clear();
     A::rewardedAdShowingMethod.clear();
     A::rewardedAdShowingFailedMethod.clear();
+    AdNetworkInitializationManager::adNetworkSdkInitializationAddition.clear();
 }
 
 } // namespace

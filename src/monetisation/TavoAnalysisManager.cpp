@@ -193,6 +193,13 @@ void TavoAnalysisManager::PaidAdAnalytics(const sdk::ImpressionData& impression)
     engine::Log::info(AdConstants::Colorize("Paid ad: " + impression.adFormat + " " + impression.instanceName, "green", false));
 }
 
+void TavoAnalysisManager::PaidAdAnalytics(std::string_view kindName, const sdk::AdResponseInfo& response,
+                                          const sdk::AdValue& value) {
+    engine::Log::info(AdConstants::Colorize("Paid ad: " + std::string(kindName) + " " + std::to_string(value.valueMicros) +
+                                                " micros " + value.currencyCode + " from " + response.adapterClassName,
+                                            "green", false));
+}
+
 std::string TavoAnalysisManager::getAdValue(const std::string& kindName) {
     return engine::Engine::current().store().getString(adValueKey(kindName), "0");
 }

@@ -4,6 +4,7 @@
 // entries (their defaults come from the settings; the fetch that overwrites them comes later).
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "monetisation/AdController.hpp"
@@ -67,6 +68,9 @@ public:
     // The impression data of the mediation network; the revenue report itself comes with the
     // remote-config and revenue work, until then the impression is only logged.
     void PaidAdAnalytics(const sdk::ImpressionData& impression);
+    // A paid impression of the second network, by ad kind name ("REWARD_ADNETWORK", "OPEN_AD"); its
+    // revenue report comes with the same work, until then it is only logged.
+    void PaidAdAnalytics(std::string_view kindName, const sdk::AdResponseInfo& response, const sdk::AdValue& value);
 
     // The not yet reported revenue of an ad kind under "tROAS" + kind name, as stored text ("0").
     static std::string getAdValue(const std::string& kindName);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/DriverDialogue.hpp"
 #include "support/RunDojo.hpp"
 #include "support/TempDir.hpp"
 
@@ -18,25 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-// A script as lines and what each prints.
-using Dialogue = std::vector<std::pair<std::string, std::string>>;
+using testing_support::Dialogue;
+using testing_support::play;
 
 // The start-up chain to the menu scene, with the ad networks and the store up.
 const std::pair<std::string, std::string> kStart{"advance 5", "ok"};
-
-void play(const Dialogue& dialogue, const TempDir& data, const std::string& extraArgs = "") {
-    std::string script;
-    std::vector<std::string> expected;
-    for (const auto& [line, answer] : dialogue) {
-        script += line + "\n";
-        expected.push_back(answer);
-    }
-    const auto run = testing_support::runDojoScript(script, data.str(), extraArgs);
-    EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(run.lines[i], expected[i]) << "line " << i + 1 << ": " << dialogue[i].first;
-}
 
 nlohmann::json storeState(const TempDir& data) {
     std::ifstream in(data.path() / "sdk" / "store.json");

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "monetisation/AdController.hpp"
+#include "monetisation/AdNetworkController.hpp"
+#include "monetisation/AdNetworkInitializationManager.hpp"
+#include "monetisation/AppOpenAdLauncher.hpp"
 #include "monetisation/AnalyticsManager.hpp"
 #include "monetisation/LiveOpsAnalyticsManager.hpp"
 #include "monetisation/MonetisationSetup.hpp"
@@ -45,6 +48,33 @@ TEST(AdManagersPlacement, TheShippedSettingsStartEveryServiceAndTheManagersOutli
     EXPECT_EQ(w.liveOpsEvents().size(), 1u) << "the day event, once";
 
     AdController::TryShowAd(AdController::AdType::REWARDED);
+    w.eng().advance(6.0);
+    EXPECT_EQ(w.outcomes, (Outcomes{1, 0, 0}));
+}
+
+TEST(AdManagersPlacement, TheSecondNetworksManagersStartItOnceThePlayerAllowsAdsAndOutliveSceneLoads) {
+    World w(shippedSettings());
+    w.eng().addScene("Managers", [](engine::Engine& e) {
+        game::placeMonetisationManagers(e);
+        game::placeAdNetworkManagers(e);
+    });
+    w.eng().addScene("MainMenu", [](engine::Engine&) {});
+    w.eng().loadScene("Managers");
+    w.eng().advance(3.0);  // the player answers the consent form; the network starts
+    ASSERT_TRUE(w.sdks().adNetwork().isInitialised());
+    w.eng().loadScene("MainMenu");
+    w.eng().advance(8.0);  // the first loads, at 2, 4 and 6 s after the start
+
+    const auto net = game::AdNetworkController::Instance;
+    ASSERT_TRUE(net);
+    EXPECT_TRUE(game::AdNetworkInitializationManager::instance);
+    EXPECT_TRUE(game::AppOpenAds::AppOpenAdLauncher::instance);
+    EXPECT_TRUE(net->interstitialAdNetworkAd && net->interstitialAdNetworkAd->isReady());
+    EXPECT_TRUE(net->staticAdNetworkAd && net->staticAdNetworkAd->isReady());
+    EXPECT_TRUE(net->isAdNetworkRWAdAvailable());
+
+    // The ad controller's routes reach it.
+    AdController::TryShowAd(AdController::AdType::REWARD_ADNETWORK);
     w.eng().advance(6.0);
     EXPECT_EQ(w.outcomes, (Outcomes{1, 0, 0}));
 }

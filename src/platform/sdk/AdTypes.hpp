@@ -82,6 +82,7 @@ struct BannerEvents {
     std::function<void(const AdFailure&)> displayFailed;
     std::function<void()> impression;
     std::function<void(const AdValue&)> paid;  // second network only
+    std::function<void()> overlayOpened;       // the player tapped the banner and it opened a full-screen page
 };
 
 } // namespace sdk

@@ -88,6 +88,11 @@ void BannerAd::hide() {
     showWhenLoaded_ = false;
 }
 
+void BannerAd::tap() {
+    if (!visible_) return engine::Log::debug(config_.what + ": tapped while not on screen");
+    later("overlay", 0, [](BannerAd& ad) { notify(ad.config_.what + " overlay opened", ad.events_.overlayOpened); });
+}
+
 void BannerAd::destroy() {
     state_ = State::Destroyed;
     visible_ = false;

@@ -38,6 +38,8 @@ public:
     void show();
     void hide();
     void destroy();
+    // The player taps the banner on screen: it opens its full-screen page (nothing while hidden).
+    void tap();
 
     State state() const { return state_; }
     bool isLoaded() const { return state_ == State::Loaded; }

@@ -52,7 +52,7 @@ Sdks::Sdks(engine::Engine& engine, const SdkPaths& paths)
       analytics_(context_, in(folder_, "analytics.jsonl"), remoteValues(engine, paths)),
       liveOps_(context_, in(folder_, "liveops.jsonl")),
       attribution_(context_, in(folder_, "attribution.jsonl")),
-      review_(context_),
+      review_(context_, in(folder_, "review.jsonl")),
       haptics_(context_) {
     if (current_) throw std::logic_error("only one set of SDK stand-ins may run in a process at a time");
     current_ = this;

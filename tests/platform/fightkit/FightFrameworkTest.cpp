@@ -23,6 +23,7 @@
 #include "platform/fightkit/FighterController.hpp"
 #include "platform/fightkit/FighterSelectScreen.hpp"
 #include "platform/fightkit/StageSelectScreen.hpp"
+#include "support/TempDir.hpp"
 #include "support/TestEngine.hpp"
 
 namespace {
@@ -294,9 +295,9 @@ std::string profilesWithBlockChance(const std::string& last) {
 }
 
 TEST(FightData, BadFilesNameTheFileAndTheField) {
-    const auto dir = std::filesystem::temp_directory_path() / "dojo-fightdata-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // A folder of its own: two test runs on one machine never write each other's files.
+    const testing_support::TempDir scratch("dojo-fightdata");
+    const auto& dir = scratch.path();
     const auto source = std::filesystem::path(DOJO_SOURCE_DIR) / "assets" / "fightkit";
     for (const char* f : {"config.json", "moves.json", "stages.json", "roster.json"})
         std::filesystem::copy_file(source / f, dir / f);
@@ -335,7 +336,6 @@ TEST(FightData, BadFilesNameTheFileAndTheField) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
-    std::filesystem::remove_all(dir);
 
     // The framework goes on with a plain roster and says why.
     FightFramework::ResetFramework();

@@ -1,0 +1,105 @@
+#include "monetisation/AdNetworkInitializationManager.hpp"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/sdk/Sdks.hpp"
+
+namespace game {
+
+namespace {
+
+// What the consent service's answers leave for the routine to read.
+struct ConsentProgress {
+    bool done = false;
+};
+
+void askPlayer(sdk::ConsentService& consent, const std::shared_ptr<ConsentProgress>& progress) {
+    consent.requestInfoUpdate({}, [&consent, progress](const std::optional<sdk::ConsentError>& error) {
+        if (error) {
+            engine::Log::warning("AdNetworkInitializationManager: consent update failed: " + error->message);
+            progress->done = true;
+            return;
+        }
+        consent.loadAndShowFormIfRequired([progress](const std::optional<sdk::ConsentError>& formError) {
+            if (formError) engine::Log::warning("AdNetworkInitializationManager: consent form: " + formError->message);
+            progress->done = true;
+        });
+    });
+}
+
+} // namespace
+
+void AdNetworkInitializationManager::add(const engine::Component& owner, AdNetworkSdkInitializationAddition callback) {
+    adNetworkSdkInitializationAddition.subscribe(owner, std::move(callback));
+}
+
+void AdNetworkInitializationManager::remove(const engine::Component& owner) {
+    adNetworkSdkInitializationAddition.unsubscribe(owner);
+}
+
+void AdNetworkInitializationManager::onFirstFrame() {
+    if (instance != selfAs<AdNetworkInitializationManager>()) return;  // a second copy on its way out
+    startRoutine(startNetwork(), "AdNetworkInitializationManager.startNetwork");
+}
+
+engine::Routine AdNetworkInitializationManager::startNetwork() {
+    // The player is asked at once, while the start waits its moment.
+    std::shared_ptr<ConsentProgress> asked;
+    if (sdk::Sdks::exists() && sdk::Sdks::current().consent().status() == sdk::ConsentStatus::Unknown) {
+        asked = std::make_shared<ConsentProgress>();
+        askPlayer(sdk::Sdks::current().consent(), asked);
+    }
+    if (engine().clock().timeScale() == 0) co_await engine::realSeconds(2.0 * startDelaySeconds);
+    else co_await engine::seconds(startDelaySeconds);
+    if (asked) {
+        // The frame holds `asked` while the routine waits; the wait only looks at it.
+        const ConsentProgress* seen = asked.get();
+        co_await engine::until([seen] { return seen->done; });
+    }
+    if (!sdk::Sdks::exists()) {
+        engine::Log::error("AdNetworkInitializationManager: no ad network in this run");
+        co_return;
+    }
+    if (!sdk::Sdks::current().consent().canRequestAds()) {
+        engine::Log::info("AdNetworkInitializationManager: the player's consent does not allow ads; the ad network stays off");
+        co_return;
+    }
+    InitializeAdNetwork();
+}
+
+void AdNetworkInitializationManager::networkOptions() {
+    sdk::SecondAdNetwork& network = sdk::Sdks::current().adNetwork();
+    network.setPauseAppWhileBackground(true);
+    network.setEventsOnMainThread(true);
+}
+
+void AdNetworkInitializationManager::InitializeAdNetwork() {
+    try {
+        networkOptions();
+        std::weak_ptr<AdNetworkInitializationManager> weak = selfAs<AdNetworkInitializationManager>().shared();
+        sdk::Sdks::current().adNetwork().initialise([weak](std::optional<sdk::NetworkStartStatus> status) {
+            const auto self = weak.lock();
+            if (!self || !self->isAlive()) return;
+            if (!status) {
+                engine::Log::error("AdNetworkInitializationManager: the ad network did not start");
+                return;
+            }
+            try {
+                networkOptions();
+                engine::Log::info("AdNetworkInitializationManager: ad network started");
+                adNetworkSdkInitializationAddition.raise();
+            } catch (const std::exception& e) {
+                engine::Log::error(std::string("Error in AdNetworkInitializationManager.InitializeAdNetwork: ") + e.what());
+            }
+        });
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("Error in AdNetworkInitializationManager.InitializeAdNetwork: ") + e.what());
+    }
+}
+
+} // namespace game
