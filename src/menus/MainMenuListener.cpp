@@ -299,8 +299,10 @@ void MainMenuListener::drawCrossPromotion() {
         cp_Icon->sprite = cp_Images[static_cast<std::size_t>(music->promOrder)];
 }
 
+// The panel is the window's canvas; the window itself stays active to keep its calendar running.
 void MainMenuListener::hideDailyRewardOnFirstPlay() {
-    if (firstPlay() == 1) setActive(dailyRewardCanvas, false);
+    if (firstPlay() == 1 && dailyRewardCanvas && dailyRewardCanvas->childCount() > 0)
+        setActive(dailyRewardCanvas->child(0), false);
 }
 
 void MainMenuListener::standFighter() {

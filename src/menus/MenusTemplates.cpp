@@ -34,6 +34,7 @@
 #include "platform/engine/ui/Slider.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "platform/engine/ui/Toggle.hpp"
+#include "state/MenuPlayerController.hpp"
 
 namespace game {
 
@@ -643,6 +644,8 @@ void buildMainMenu(Object& root) {
     // The header bar stays visible above the menu.
     image(root, "Background", {0.5f, 0.455f}, {1920, 983}, "MainMenuBackground");
     menu.basePlayer = root.addChild("PlayerStand");
+    // Kept on the menu's root: a stand that hid itself would never show again.
+    root.add<MenuPlayerController>()->player = menu.basePlayer;
     image(root, "StandFloor", {0.5f, 0.2f}, {560, 64}, "FighterStand");
     menu.belt = image(root, "Belt", {0.5f, 0.84f}, {144, 64});
 
@@ -661,9 +664,10 @@ void buildMainMenu(Object& root) {
 
     menu.MusicText = label(root, "MusicText", {0.5f, 0.15f}, {900, 56}, "Music by the Dojo sound team")->objectHandle();
     menu.MusicText->setActive(false);
-    // The daily-reward window fills its panel later; for now the panel is an empty place.
-    menu.dailyRewardCanvas = stretched(root, "DailyRewardCanvas");
-    menu.dailyRewardCanvas->addChild("Panel")->setActive(false);
+    // The daily-reward window: always active, it shows and hides its canvas, the first child.
+    menu.dailyRewardCanvas = stretched(root, "RewardCalendarWindow");
+    stretched(*menu.dailyRewardCanvas, "Canvas");
+    buildRewardCalendarWindow(*menu.dailyRewardCanvas, false);
 
     auto& search = image(root, "MultiplayerSearch", {0.5f, 0.5f}, {820, 360}, "SearchPanel")->object();
     label(search, "SearchText", {0.5f, 0.5f}, {760, 72}, "Searching for an opponent...");

@@ -221,7 +221,7 @@ TEST(MainMenuStart, AFreshInstallLandsOnTheMainMenuWithTheFirstPlayHighlight) {
     EXPECT_TRUE(menu->tutorialImage->object().activeInHierarchy());
     EXPECT_TRUE(menu->tutorialPointer->activeInHierarchy());
     EXPECT_EQ(menu->playButton->parent(), menu->tutorialImage->objectHandle());
-    EXPECT_FALSE(menu->dailyRewardCanvas->activeSelf());
+    EXPECT_FALSE(menu->dailyRewardCanvas->child(0)->activeSelf());
 }
 
 // ---------------------------------------------------------------- buttons

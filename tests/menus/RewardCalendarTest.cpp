@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/MainMenuListener.hpp"
 #include "menus/RewardCalendar.hpp"
 #include "menus/RewardCalendarWindow.hpp"
 #include "platform/engine/KeyValueStore.hpp"
@@ -15,16 +16,22 @@ using game::GameConstants;
 using game::RewardCalendarCard;
 using game::RewardCalendarWindow;
 
-// The window as testers open it, on a phone whose clock the test sets.
+// The window on the main menu, on a phone whose clock the test sets: each opening is a new main
+// menu, as a player meets it after a fight or a restart.
 class RewardCalendarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.startToMenu();
+        game.game().start();
+        game.engine().step();
         ASSERT_EQ(game.run("set int FirstPlay 4"), "ok");
+        game.engine().step();
+        game.engine().advance(3.1);
     }
     void openAt(const std::string& utc, int zoneMinutes) {
         ASSERT_EQ(game.run("clock set " + utc + " " + std::to_string(zoneMinutes)), "ok");
-        ASSERT_EQ(game.run("open SubMenus/RewardCalendarTesting"), "ok");
+        if (auto menu = game::MainMenuListener::Share; menu && menu->hasObject()) menu->object().root()->destroy();
+        game.engine().step();
+        ASSERT_EQ(game.run("open Menus/MainMenu"), "ok");
         game.engine().step();
         game.engine().step();
         window = RewardCalendarWindow::share;
@@ -74,8 +81,6 @@ TEST_F(RewardCalendarTest, OneClaimALocalDayWhateverTheZone) {
         later(c.hoursToMidnight * 3600);  // past local midnight
         EXPECT_EQ(due(), 2);
         EXPECT_EQ(claim(), std::make_pair(150, 0));
-        window->object().root()->destroy();
-        game.engine().step();
     }
 }
 
@@ -141,8 +146,6 @@ TEST_F(RewardCalendarTest, ANewPlayerNeverSeesTheWindowAndTheFirstPlayHidesIt) {
         ASSERT_NO_FATAL_FAILURE(openAt("2026-12-27T12:00:00", 0));
         EXPECT_EQ(window->canvas->activeSelf(), c.shown);
         EXPECT_EQ(window->calendar->initialised, c.firstPlay != 0);
-        window->object().root()->destroy();
-        game.engine().step();
     }
 }
 
