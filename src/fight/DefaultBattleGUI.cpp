@@ -9,8 +9,10 @@
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/HandleRemap.hpp"
+#include "platform/engine/Input.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/MathUtil.hpp"
+#include "platform/engine/Settings.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "platform/fightkit/FightFramework.hpp"
@@ -157,7 +159,20 @@ int DefaultBattleGUI::WonRoundsGUI::GetNumberOfRoundsImages() const {
 
 // ------------------------------------------------------------------ creation and start
 
-void DefaultBattleGUI::onWake() { Share = selfAs<DefaultBattleGUI>(); }
+void DefaultBattleGUI::onWake() {
+    Share = selfAs<DefaultBattleGUI>();
+    developerShortcuts_ = engine().settings().flagOr("game.developerShortcuts", false);
+}
+
+// The developers' shortcut: A released sets the opponent's life to 10, through the framework as any
+// life change goes, unless the opponent is the player's own stand-in ("You..."). Off for players:
+// in the window A is a walking key.
+void DefaultBattleGUI::onFrame() {
+    if (!developerShortcuts_ || !engine::Input::current().keyUp("A")) return;
+    const auto& opponent = FightFramework::fightConfig.player2Character;
+    if (!opponent || opponent->characterName.rfind("You", 0) == 0) return;
+    FightFramework::SetLifePoints(kShortcutLife, 2);
+}
 
 void DefaultBattleGUI::onFirstFrame() {
     const int stage = hud::firstPlay();

@@ -5,7 +5,8 @@
 // and it adds the game's own parts: the control-pad layout and knockout-mission panel set once at
 // start, the round banners of a match's first three rounds with the opponent held off until the
 // intro has run, the tutorial's full gauge, the endless run's win counter and the online match's
-// pause lock. Other screens reach its objects through Share.
+// pause lock. Other screens reach its objects through Share. For developers (a setting, off in the
+// shipped settings) releasing A takes the opponent down to 10 life.
 #include <array>
 #include <string>
 #include <vector>
@@ -118,6 +119,7 @@ public:
     // --- Engine ---
     void onWake() override;
     void onFirstFrame() override;
+    void onFrame() override;
 
     // --- The framework's screen ---
     void DoFixedUpdate() override;
@@ -168,6 +170,9 @@ private:
     void playAnnouncer(const engine::SoundClip& clip) const;
     PlayerInfo& sideInfo(int side) { return side == 1 ? player1 : player2; }
     PlayerGUI& sideGui(int side) { return side == 1 ? player1GUI : player2GUI; }
+
+    static constexpr float kShortcutLife = 10.f;
+    bool developerShortcuts_ = false;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightSimulation.hpp"
+#include "platform/fightkit/ScreenFade.hpp"
 #include "state/GameConstants.hpp"
 
 namespace game {
@@ -40,6 +41,18 @@ void GameRoundHooks::roundEnd(fightkit::FightSimulation& fight, int loser, bool 
 
 void GameRoundHooks::returnTimeScale(fightkit::FightSimulation& fight, int player) {
     FighterRoundEnd::returnTimeScale(fight, player);
+}
+
+void GameRoundHooks::newRound(fightkit::FightSimulation& fight, int player) {
+    const fightkit::FightConfig& config = fight.config();
+    if (config.roundOptions.resetPositions) {
+        // Down to the colour over half the fade, then back, so the screen is never left covered.
+        const float half = config.screenOptions.roundFadeDuration / 2.f;
+        const engine::Color colour = config.screenOptions.roundFadeColor;
+        fightkit::ScreenFade::StartFade(false, half, 0.f, colour,
+                                        [half, colour] { fightkit::ScreenFade::StartFade(true, half, 0.f, colour); });
+    }
+    FightRoundHooks::newRound(fight, player);
 }
 
 void GameRoundHooks::startNewRound(fightkit::FightSimulation& fight, int player) {

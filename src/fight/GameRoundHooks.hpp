@@ -17,6 +17,9 @@ public:
     void timeOver(fightkit::FightSimulation& fight) override;
     void roundEnd(fightkit::FightSimulation& fight, int loser, bool otherSideWonMatch) override;
     void returnTimeScale(fightkit::FightSimulation& fight, int player) override;
+    // The framework's new round, with the screen dipping to the round colour while the fighters go
+    // back to their places.
+    void newRound(fightkit::FightSimulation& fight, int player) override;
     void startNewRound(fightkit::FightSimulation& fight, int player) override;
     void reset(fightkit::FightSimulation& fight, int player, bool resetLife) override;
 

@@ -3,17 +3,25 @@
 // lost one after the stand-up was used, and the endless run's next fight.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Input.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightSimulation.hpp"
+#include "platform/fightkit/ScreenFade.hpp"
 #include "state/GameConstants.hpp"
 #include "support/BridgeFight.hpp"
+#include "support/TempDir.hpp"
 #include "support/TestGame.hpp"
 
 namespace {
@@ -71,6 +79,35 @@ TEST_F(FightRulesE2E, UpgradesAndGloveRaiseThePlayersHitsAndTheEpisodeLowersTheO
     EXPECT_FLOAT_EQ(one - life(1), 6.f);
     ASSERT_EQ(game.run("hit 1 5"), "ok");
     EXPECT_FLOAT_EQ(one - life(1), 6.f) << "a weak hit of episode 1 takes nothing and heals nothing";
+}
+
+// The shipped settings with the developers' shortcut turned on.
+std::string settingsWithShortcuts(const testing_support::TempDir& scratch) {
+    const std::filesystem::path assets = std::filesystem::path(DOJO_SOURCE_DIR) / "assets";
+    auto settings = nlohmann::json::parse(std::ifstream(assets / "settings.json"));
+    settings["game"]["developerShortcuts"] = true;
+    settings["sdk"]["remoteConfig"]["valuesFile"] = (assets / "remote_config.json").string();
+    const auto file = scratch.path() / "settings.json";
+    std::ofstream(file) << settings.dump(2);
+    return file.string();
+}
+
+TEST(FightRulesShortcut, ReleasingAFellsTheOpponentOnlyWhereDevelopersAskForIt) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "shortcuts on" : "shipped settings");
+        const testing_support::TempDir scratch("dojo-shortcut");
+        testing_support::TestGame game(1, on ? std::optional<std::string>(settingsWithShortcuts(scratch)) : std::nullopt);
+        ASSERT_NO_FATAL_FAILURE(testing_support::startBridgeFight(game));
+        ASSERT_EQ(game.run("advance 5"), "ok");
+        ASSERT_EQ(game.run("ai 2 off"), "ai 2 off");
+        const float before = FightFramework::currentFight()->fighter(2).life;
+        auto& input = engine::Input::current();
+        input.holdKey("A");
+        game.engine().step();
+        input.releaseKey("A");
+        game.engine().step();
+        EXPECT_FLOAT_EQ(FightFramework::currentFight()->fighter(2).life, on ? 10.f : before);
+    }
 }
 
 TEST_F(FightRulesE2E, AWonFirstLevelMatchIsCountedOutThenEnds) {
@@ -137,6 +174,22 @@ TEST_F(FightRulesE2E, AnEndlessRunWinPaysCountsAndBringsTheNextStrongerOpponent)
     EXPECT_EQ(fight->definition(2), FightFramework::fightConfig.opponents.at(5));
     EXPECT_EQ(fight->definition(2)->lifePoints, beaten->lifePoints + 50);
     EXPECT_FLOAT_EQ(fight->fighter(1).life, carried);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FightRulesE2E, ANewRoundDipsTheScreenToTheRoundColourAndBack) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    auto* fight = FightFramework::currentFight();
+    fight->between([&] { fight->newRound(1); });
+    ASSERT_EQ(game.run("advance 0.2"), "ok");
+    auto fade = fightkit::ScreenFade::instance();
+    ASSERT_TRUE(fade);
+    EXPECT_GT(fade->alpha, 0.5f) << "the fighters go back to their places behind the colour";
+    ASSERT_EQ(game.run("advance 1"), "ok");
+    EXPECT_FLOAT_EQ(fade->alpha, 0.f) << "and the picture comes back";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // A whole game process in the test: real store on a scratch data folder, the shipped settings, the
 // game's scenes and templates, and the driver.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Driver.hpp"
@@ -13,10 +14,12 @@ namespace testing_support {
 
 class TestGame {
 public:
-    explicit TestGame(std::uint64_t seed = 1) {
+    // `settingsFile` in place of the shipped settings, for a test that needs a switch turned.
+    explicit TestGame(std::uint64_t seed = 1, std::optional<std::string> settingsFile = {}) {
         app::GameOptions options;
         options.dataDir = data_.str();
         options.seed = seed;
+        options.settingsFile = std::move(settingsFile);
         game_ = std::make_unique<app::Game>(options);
         driver_ = std::make_unique<app::Driver>(game_->engine());
     }
