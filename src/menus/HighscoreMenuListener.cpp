@@ -265,10 +265,11 @@ void Board::tablemenu() {
 void Board::stackRows() {
     if (!table) return;
     const float top = kRowHeight * static_cast<float>(arrSize - 1) / 2.f;
-    for (std::size_t i = 0; i < table->childCount(); ++i) {
-        const auto r = table->child(i);
-        if (r->isDestroyPending()) continue;
-        r->setLocalPosition({0, top - kRowHeight * static_cast<float>(i), 0});
+    float place = 0.f;
+    for (const auto& r : table->children()) {
+        if (r->isDestroyPending()) continue;  // the row template, going at the end of the frame
+        r->setLocalPosition({0, top - kRowHeight * place, 0});
+        place += 1.f;
     }
 }
 

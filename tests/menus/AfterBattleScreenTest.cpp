@@ -13,6 +13,7 @@
 #include "menus/MenusTestWorld.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "platform/engine/Animator.hpp"
+#include "platform/engine/Input.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/SoundPlayer.hpp"
@@ -319,6 +320,28 @@ TEST(AfterBattleClaim, APlainClaimPaysOnceAndHandsOverThreeSecondsLater) {
     w.advance(3.1);
     EXPECT_FALSE(s->isCallPending("Collect"));
     EXPECT_EQ(GameConstants::getCoins(), coins + 15);
+}
+
+TEST(AfterBattleClaim, ARematchPaysTheRewardOnceAndStartsTheSameFightAgain) {
+    for (const bool won : {true, false}) {
+        AfterBattle w;
+        onMapLevel(w, 1, 1);
+        const auto s = w.show(MatchMode::MultiplayerMode, won);
+        EXPECT_FALSE(engine::Input::current().multiTouchEnabled());
+        GameConstants::whoWin = 2;
+        GameConstants::RoundCounter = 2;
+        const int coins = GameConstants::getCoins();
+        s->OnRematchClicked();
+        s->OnRematchClicked();
+        s->Claim();
+        EXPECT_EQ(GameConstants::getCoins(), coins + (won ? 100 : 0)) << won;
+        EXPECT_EQ(GameConstants::whoWin, 1);
+        EXPECT_EQ(GameConstants::RoundCounter, -1);
+        EXPECT_TRUE(engine::Input::current().multiTouchEnabled());
+        EXPECT_FLOAT_EQ(GameConstants::Enemy1Health, static_cast<float>(FightFramework::fightConfig.player2Character->lifePoints));
+        w.world.eng().step();
+        EXPECT_TRUE(w.isOpen("BattleLoadingScreen(Clone)")) << w.world.run("screens");
+    }
 }
 
 TEST(AfterBattleClaim, AKnockoutClaimNeverOpensTheBoard) {
