@@ -11,6 +11,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/ScreenFade.hpp"
+#include "state/BackgroundMusicController.hpp"
 #include "state/GameConstants.hpp"
 
 namespace game {
@@ -97,6 +98,16 @@ void GameRouteHooks::nextBattleRoute(float fadeTime) {
         break;
     default: break;
     }
+}
+
+void GameRouteHooks::afterBattleOption(fightkit::AfterBattleScreen& screen, int option) {
+    if (option == 3 || option == 4) {
+        if (const auto music = BackgroundMusicController::mInstance) {
+            music->playBgsound(music->bgSound);
+            music->StopCrowdSound();
+        }
+    }
+    FightRouteHooks::afterBattleOption(screen, option);
 }
 
 void GameRouteHooks::nextMapBattle() {

@@ -12,6 +12,9 @@ public:
     void mainMenuRoute(float fadeTime) override;
     void afterBattleRoute(float fadeTime) override;
     void nextBattleRoute(float fadeTime) override;
+    // Leaving the after-battle screens for a menu (3) or the next battle (4) brings back the menu
+    // music and quiets the crowd first.
+    void afterBattleOption(fightkit::AfterBattleScreen& screen, int option) override;
 
     // The next-battle steps of a map fight once the match is gone: the lost fight, the boss levels,
     // the offer cycle on every third level and the way back to the map-mode menu.

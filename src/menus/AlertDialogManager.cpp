@@ -4,10 +4,12 @@
 #include <string>
 
 #include "menus/CoinsAlertDialog.hpp"
+#include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MenuSounds.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
 #include "menus/ModeUnlock.hpp"
+#include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsEvents.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "platform/engine/Engine.hpp"
@@ -72,7 +74,9 @@ void AlertDialogManager::onWake() {
     if (GameConstants::EpisodeMenu || isKnockoutClick || isArcadeClick || GameConstants::multiPlayerMode)
         callLater("Delay", kPictureDelay);
     showIconOfRequest();
-    // The after-battle screen's medium banner gives way here once that screen is built.
+    // Over the after-battle screen its medium banner would cover the alert.
+    if (DefaultVersusModeAfterBattleScreen::share)
+        AdController::TryHideBannerAd(AdController::BannerAdTypes::MREC_ADNETWORK);
 }
 
 void AlertDialogManager::offerModeUnlock() {

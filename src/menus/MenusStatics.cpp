@@ -3,7 +3,10 @@
 #include "menus/AlertDialogManager.hpp"
 #include "menus/CoinCollectFx.hpp"
 #include "menus/CoinsAlertDialog.hpp"
+#include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/HighscoreMenuListener.hpp"
+#include "menus/KnockoutSummaryManager.hpp"
 #include "menus/MainMenuListener.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
@@ -39,6 +42,11 @@ const StartValues kStart{
     AlertDialogManager::enableCloseButton,
     AlertDialogManager::shouldShowCoinWidget,
     CoinsAlertDialog::requiredCoins,
+    // the after-battle road
+    DefaultVersusModeAfterBattleScreen::randomCoins,
+    DefaultVersusModeAfterBattleScreen::share,
+    KnockoutSummaryManager::descriptionText,
+    HighscoreMenuListener::Share,
 };
 
 } // namespace

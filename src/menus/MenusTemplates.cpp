@@ -9,7 +9,10 @@
 #include "menus/AlertDialogManager.hpp"
 #include "menus/CoinCollectFx.hpp"
 #include "menus/CoinsAlertDialog.hpp"
+#include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/HighscoreMenuListener.hpp"
+#include "menus/KnockoutSummaryManager.hpp"
 #include "menus/MainMenuListener.hpp"
 #include "menus/RewardCalendar.hpp"
 #include "menus/RewardCalendarCard.hpp"
@@ -20,6 +23,7 @@
 #include "menus/UnlockBeltMenuListener.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "menus/VersusUpgrades.hpp"
+#include "platform/engine/Animator.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Material.hpp"
 #include "platform/engine/Object.hpp"
@@ -34,6 +38,7 @@
 #include "platform/engine/ui/Slider.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "platform/engine/ui/Toggle.hpp"
+#include "state/ItemCollectingController.hpp"
 #include "state/MenuPlayerController.hpp"
 
 namespace game {
@@ -685,6 +690,216 @@ void buildMainMenu(Object& root) {
         menu.materials.push_back(engine::Material::make("Glove" + std::to_string(glove), "GloveTexture" + std::to_string(glove)));
 }
 
+// ---------------------------------------------------------------- the after-battle road
+
+constexpr int kAfterBattleLayer = 10;  // under the header, whose coins the claim fills
+
+// A zone of the reward slider between two pointer positions, with its multiple written on it.
+void sliderZone(Object& slider, const char* name, float from, float to, float halfWidth, const char* text, engine::Color colour) {
+    const float width = to - from;
+    const float centre = (from + to) / 2.f;
+    auto zone = image(slider, name, {(centre + halfWidth) / (2.f * halfWidth), 0.5f}, {width, 60}, {}, colour);
+    label(zone->object(), "Label", {0.5f, 0.5f}, {width, 60}, text, 34);
+}
+
+// A claim button whose children are, by place: 0 its caption, 1 its icon, 2 its amount, 3 the spot
+// the coins fly from.
+Handle<engine::Button> claimButton(Object& parent, const char* name, engine::Vec2 anchor, const char* sprite,
+                                   const Handle<DefaultVersusModeAfterBattleScreen>& screen, const char* operation,
+                                   const char* text, Handle<engine::Text>* amount) {
+    auto b = engine::button(parent, name, anchor, {380, 120}, sprite, screen, operation);
+    auto caption = engine::caption(b, text);
+    caption->object().setLocalPosition({0, 18, 0});
+    image(b->object(), "Icon", {0.12f, 0.5f}, {56, 56}, sprite == std::string("button_video") ? "icon_video" : "coin");
+    auto value = label(b->object(), "Amount", {0.55f, 0.25f}, {260, 44}, "", 30);
+    if (amount) *amount = value;
+    widget(b->object(), "CoinSpot", {0.12f, 0.5f}, {10, 10});
+    return b;
+}
+
+void buildAfterBattleScreen(Object& root) {
+    using engine::Color;
+    engine::screenRoot(root, kAfterBattleLayer);
+    root.add<engine::SoundPlayer>()->clip = engine::SoundClip{"slider_tick", 0.5f};
+    auto screen = root.add<DefaultVersusModeAfterBattleScreen>();
+    engine::dimmer(root, 0.94f);
+    screen->music = engine::SoundClip{"after_battle_music", 30.f};
+    screen->onLoadSound = engine::SoundClip{"after_battle_open", 1.f};
+    screen->selectSound = engine::SoundClip{"menu_select", 0.3f};
+    screen->cancelSound = engine::SoundClip{"menu_cancel", 0.3f};
+    screen->moveCursorSound = engine::SoundClip{"menu_cursor", 0.2f};
+
+    screen->title = label(root, "Title", {0.5f, 0.84f}, {1200, 100}, "FIGHT OVER", 72);
+    screen->instruction = label(root, "Instruction", {0.5f, 0.76f}, {1400, 70}, "", 44);
+
+    const auto stand = [&](const char* name, float x, Handle<engine::Image>& first, Handle<engine::Image>& second) {
+        auto base = image(root, name, {x, 0.53f}, {320, 340}, "avatar_stand", Color(0.15f, 0.15f, 0.2f, 0.9f));
+        first = image(base->object(), "Avatar1", {0.5f, 0.56f}, {240, 240});
+        second = hidden(image(base->object(), "Avatar2", {0.8f, 0.2f}, {120, 120}));
+        return base->objectHandle();
+    };
+    screen->winnerBase = stand("WinnerBase", 0.2f, screen->winAva1, screen->winAva2);
+    screen->loserBase = stand("LoserBase", 0.8f, screen->losAva1, screen->losAva2);
+    for (int i = 1; i <= 4; ++i) {
+        auto cross = hidden(image(root, "Cross" + std::to_string(i), {0.38f + 0.08f * static_cast<float>(i - 1), 0.66f}, {70, 70}, "loss_cross"));
+        (i == 1 ? screen->cross1 : i == 2 ? screen->cross2 : i == 3 ? screen->cross3 : screen->cross4) = cross->objectHandle();
+    }
+
+    // Progress toward the next fighter, in place of the stands.
+    auto filler = hidden(image(root, "PlayerFiller", {0.5f, 0.53f}, {760, 300}, "panel", Color(0.1f, 0.12f, 0.2f, 0.95f)));
+    screen->playerFiller = filler;
+    label(filler->object(), "Caption", {0.5f, 0.8f}, {700, 60}, "NEXT FIGHTER", 40);
+    screen->playerImage = image(filler->object(), "PlayerImage", {0.5f, 0.5f}, {120, 120}, "fighter_silhouette");
+    image(filler->object(), "BarFrame", {0.5f, 0.22f}, {640, 40}, {}, Color(0.2f, 0.2f, 0.25f, 1.f));
+    screen->playerFillers = image(filler->object(), "Bar", {0.5f, 0.22f}, {624, 26}, {}, Color(0.95f, 0.68f, 0.12f, 1.f));
+    screen->playerFillers->fillMethod = engine::Image::Fill::Horizontal;
+    screen->playerFillers->setFillAmount(0.f);
+    screen->progressText = label(filler->object(), "ProgressText", {0.88f, 0.5f}, {140, 60}, "0%", 40);
+
+    auto lose = hidden(image(root, "LoseMatch", {0.5f, 0.53f}, {760, 300}, "panel", Color(0.3f, 0.06f, 0.06f, 0.95f)));
+    label(lose->object(), "Text", {0.5f, 0.6f}, {700, 90}, "YOU LOST", 64);
+    label(lose->object(), "Hint", {0.5f, 0.3f}, {700, 50}, "Upgrade your fighter and try again", 30);
+    screen->LoseMatch = lose->objectHandle();
+
+    // The reward and the slider of its multiples.
+    auto reward = widget(root, "Reward", {0.5f, 0.36f}, {600, 80});
+    image(*reward, "Coin", {0.3f, 0.5f}, {64, 64}, "coin");
+    screen->coinLabel = label(*reward, "CoinLabel", {0.55f, 0.5f}, {260, 80}, "0", 60);
+    screen->firstLevelLabel = hidden(label(root, "FirstLevelLabel", {0.5f, 0.3f}, {200, 40}, "", 28));
+    screen->coinLabel1x = hidden(label(root, "CoinLabel1x", {0.5f, 0.3f}, {200, 40}, "", 28));
+    screen->coin3x = hidden(label(root, "Coin3x", {0.5f, 0.3f}, {200, 40}, "", 28));
+
+    const float half = screen->pointerSweepHalfWidth;
+    auto slider = widget(root, "RewardMultiplierSlider", {0.5f, 0.25f}, {2.f * half, 60});
+    slider->add<engine::Animator>();
+    screen->RewardMultiplierSlider = slider;
+    using S = DefaultVersusModeAfterBattleScreen;
+    sliderZone(*slider, "Zone2Left", -half, -S::kOuterBound, half, "x2", Color(0.3f, 0.45f, 0.8f, 1.f));
+    sliderZone(*slider, "Zone3Left", -S::kOuterBound, S::kFourFrom, half, "x3", Color(0.2f, 0.65f, 0.3f, 1.f));
+    sliderZone(*slider, "Zone4", S::kFourFrom, S::kFourTo, half, "x4", Color(0.9f, 0.6f, 0.1f, 1.f));
+    sliderZone(*slider, "Zone3Right", S::kFourTo, S::kOuterBound, half, "x3", Color(0.2f, 0.65f, 0.3f, 1.f));
+    sliderZone(*slider, "Zone2Right", S::kOuterBound, half, half, "x2", Color(0.3f, 0.45f, 0.8f, 1.f));
+    screen->rewardPointer = image(*slider, "RewardPointer", {0.5f, 0.5f}, {16, 90}, "slider_pointer", Color(1, 1, 1, 1))->objectHandle();
+    // The coins of each multiple above the slider.
+    screen->coinLabel2x = label(*slider, "CoinLabel2x", {0.05f, 1.5f}, {90, 40}, "", 28);
+    screen->coinLabel3x = label(*slider, "CoinLabel3x", {0.25f, 1.5f}, {120, 40}, "", 28);
+    screen->coinLabel4x = label(*slider, "CoinLabel4x", {0.52f, 1.5f}, {140, 40}, "", 28);
+
+    // The ways on.
+    screen->claim = claimButton(root, "Claim", {0.3f, 0.1f}, "button_green", screen, "Claim", "CLAIM", nullptr)->objectHandle();
+    screen->claim2x =
+        claimButton(root, "Claim2x", {0.58f, 0.1f}, "button_video", screen, "DoubleCoinsClicked", "WATCH AD", &screen->doubleCoinLabel)
+            ->objectHandle();
+    screen->claim2 = hidden(claimButton(root, "Claim2", {0.3f, 0.1f}, "button_green", screen, "DoubleCoinsClicked2", "CLAIM", &screen->claim2Text)->objectHandle());
+    screen->firstLevelClaim = hidden(claimButton(root, "FirstLevelClaim", {0.3f, 0.1f}, "button_green", screen, "Claim", "CLAIM", nullptr)->objectHandle());
+    screen->claim3x = hidden(claimButton(root, "Claim3x", {0.58f, 0.1f}, "button_video", screen, "GoToMenus", "x3", nullptr)->objectHandle());
+    auto noThanks = engine::button(root, "NoThanks", {0.5f, 0.03f}, {300, 50}, {}, screen, "GoToMenus");
+    engine::caption(noThanks, "more coins for an ad");
+    screen->noThanks = noThanks->objectHandle();
+    auto rematch = engine::button(root, "RematchBtn", {0.85f, 0.1f}, {300, 110}, "button_blue", screen, "OnRematchClicked");
+    screen->rematchText = engine::caption(rematch, "REMATCH");
+    screen->rematchBtn = rematch->objectHandle();
+    screen->crossImage = hidden(image(rematch->object(), "CrossImage", {0.9f, 0.9f}, {40, 40}, "cross")->objectHandle());
+    auto home = engine::button(root, "HomeBtn", {0.05f, 0.84f}, {130, 100}, "button_home", screen, "Home");
+    engine::caption(home, "HOME");
+    screen->homeBtn = home->objectHandle();
+    screen->repeatBattleButton = hidden(engine::button(root, "RepeatBattleButton", {0.85f, 0.1f}, {300, 110}, "button_blue", screen, "RepeatBattle")->objectHandle());
+    screen->replayButton = hidden(engine::button(root, "ReplayButton", {0.85f, 0.24f}, {300, 110}, "button_blue")->objectHandle());
+    screen->RestartButton = hidden(engine::button(root, "RestartButton", {0.85f, 0.24f}, {300, 110}, "button_blue")->objectHandle());
+    for (int i = 0; i < 2; ++i) {
+        auto promo = engine::button(root, "CrossPromo" + std::to_string(i + 1), {0.94f, 0.6f - 0.16f * static_cast<float>(i)}, {150, 150},
+                                    "promo_game", screen, i == 0 ? "OnClickCrossPromo" : "OnClickCrossPromo2");
+        promo->object().setActive(false);
+        screen->CrossPromo.push_back(promo);
+    }
+    screen->logoImage = image(root, "Logo", {0.94f, 0.84f}, {160, 80}, "logo")->objectHandle();
+
+    auto collecting = root.addChild("ItemCollecting");
+    collecting->add<engine::SoundPlayer>()->clip = engine::SoundClip{"coin_collect", 0.4f};
+    collecting->add<ItemCollectingController>()->itemPrefab =
+        engine::Engine::current().loadTemplate(ItemCollectingController::kItemTemplatePath);
+}
+
+
+// The board: the belt part (bar, belt picture, heading) at the top, the ranking in a scroll view,
+// and the two buttons. The row template's children by place: 0 the rank cell (its own running
+// rank; 0 the highlight, 1 the rank), 1 the crowns, 2 the name.
+void buildHighscoreBoard(Object& root, bool tripled) {
+    using engine::Color;
+    constexpr int kBoardLayer = 20;  // over the after-battle screen it follows
+    engine::screenRoot(root, kBoardLayer);
+    auto board = root.add<HighscoreMenuListener>();
+    engine::dimmer(root, 0.9f);
+    board->slider = engine::SoundClip{"board_tick", 0.2f};
+    board->end = engine::SoundClip{"board_arrive", 1.f};
+
+    board->BaseBottom = image(root, "BaseBottom", {0.5f, 0.8f}, {900, 150}, "belt_base", Color(0.12f, 0.12f, 0.18f, 1.f))->objectHandle();
+    auto& base = *board->BaseBottom;
+    auto beltImage = image(base, "BeltImage", {0.12f, 0.5f}, {150, 90});
+    image(beltImage->object(), "Shadow", {0.5f, 0.5f}, {150, 90});
+    image(beltImage->object(), "Belt", {0.5f, 0.5f}, {150, 90});
+    board->BeltImage = beltImage->objectHandle();
+    image(base, "BarFrame", {0.56f, 0.5f}, {560, 40}, {}, Color(0.2f, 0.2f, 0.25f, 1.f));
+    board->fillImage = image(base, "Bar", {0.56f, 0.5f}, {544, 26}, {}, Color(0.95f, 0.68f, 0.12f, 1.f));
+    board->fillImage->fillMethod = engine::Image::Fill::Horizontal;
+    board->fillText = label(base, "FillText", {0.92f, 0.5f}, {120, 60}, "0", 40);
+    board->Title = hidden(label(root, "Title", {0.5f, 0.8f}, {900, 100}, tripled ? "TRIPLE RANKING!" : "WORLD RANKING", 64)->objectHandle());
+
+    auto view = widget(root, "ScrollView", {0.5f, 0.45f}, {1000, 500});
+    board->scrollView = view->add<engine::ScrollView>();
+    auto content = stretched(*view, "Content");
+    board->scrollView->content = content;
+    board->table = widget(*content, "Table", {0.5f, 0.5f}, {1000, 500});
+    board->cover = hidden(image(*view, "Cover", {0.5f, 0.5f}, {1000, 500}, {}, Color(0.f, 0.f, 0.f, 0.15f)));
+
+    constexpr engine::Vec2 kRow{960, 30};
+    auto column = image(*board->table, "Column", {0.5f, 0.5f}, kRow, {}, Color(0.16f, 0.18f, 0.28f, 0.9f));
+    auto& rowObject = column->object();
+    rowObject.add<engine::Animator>()->setEnabled(false);
+    // The cell's own running rank is kept out of sight: the rank beside it is the one read.
+    constexpr engine::Vec2 kCell{160, 30};
+    auto rank = label(rowObject, "RankCell", {0.1f, 0.5f}, kCell, "", 24);
+    rank->color = Color(1.f, 1.f, 1.f, 0.f);
+    const float rowCentre = 0.5f + (0.5f - 0.1f) * kRow.x / kCell.x;
+    hidden(image(rank->object(), "Highlight", {rowCentre, 0.5f}, kRow, {}, Color(0.95f, 0.68f, 0.12f, 0.45f)));
+    label(rank->object(), "Rank", {0.5f, 0.5f}, kCell, "", 24);
+    label(rowObject, "Crowns", {0.82f, 0.5f}, kCell, "", 24);
+    label(rowObject, "Name", {0.45f, 0.5f}, {520, 30}, "", 24);
+    board->column = column->objectHandle();
+    board->sfx = hidden(image(*view, "Sparkle", {0.5f, 0.5f}, {1000, 60}, "sparkle", Color(1.f, 0.9f, 0.4f, 0.25f))->objectHandle());
+
+    // Each button shows the rank it leads to under its caption.
+    const auto rankButton = [&](const char* name, engine::Vec2 anchor, const char* sprite, const char* operation,
+                                const char* text, Handle<engine::Text>& rankLabel) {
+        auto b = engine::button(root, name, anchor, {380, 120}, sprite, board, operation);
+        engine::caption(b, text)->object().setLocalPosition({0, 20, 0});
+        rankLabel = label(b->object(), "Rank", {0.5f, 0.22f}, {360, 40}, "", 28);
+        return b;
+    };
+    board->nextButton = rankButton("NextButton", {0.3f, 0.08f}, "button_green", "close", "CONTINUE", board->text);
+    board->backbtn = board->nextButton->objectHandle();
+    board->closeBtn = board->nextButton;
+    board->nextButton3x = rankButton("NextButton3x", {0.7f, 0.08f}, "button_video", "claim3x", "x3 RANK", board->text3x);
+    if (tripled) {
+        board->nextButton->object().setActive(false);
+        board->nextButton3x->object().setActive(false);
+    }
+}
+
+void buildHighscoreMenu(Object& root) { buildHighscoreBoard(root, false); }
+void buildHighscoreMenuNew(Object& root) { buildHighscoreBoard(root, true); }
+
+void buildKnockoutEndSummary(Object& root) {
+    engine::screenRoot(root, kDialogLayer);
+    auto summary = root.add<KnockoutSummaryManager>();
+    engine::dimmer(root, 0.7f);
+    auto& box = image(root, "Panel", {0.5f, 0.5f}, {1000, 560}, "popup_panel")->object();
+    label(box, "Title", {0.5f, 0.85f}, {900, 80}, "KNOCKOUT", 56);
+    summary->description = label(box, "Description", {0.5f, 0.55f}, {900, 200}, "", 40);
+    engine::caption(engine::button(box, "OkButton", {0.5f, 0.15f}, kDialogButton, "button", summary, "okButtonClicked"), "OK");
+    engine::caption(engine::button(box, "CloseButton", {0.95f, 0.92f}, {90, 90}, "button_close", summary, "closeButtonClicked"), "X");
+}
+
 } // namespace
 
 void registerMenusTemplates(engine::Engine& engine) {
@@ -699,6 +914,10 @@ void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, UnlockBeltMenuListener::kTemplatePath, buildUnlockBeltMenu);
     engine::registerScreen(engine, SettingMenuController::kTemplatePath, buildSettingMenu);
     engine::registerScreen(engine, MainMenuListener::kTemplatePath, buildMainMenu);
+    engine::registerScreen(engine, DefaultVersusModeAfterBattleScreen::kTemplatePath, buildAfterBattleScreen);
+    engine::registerScreen(engine, KnockoutSummaryManager::kTemplatePath, buildKnockoutEndSummary);
+    engine::registerScreen(engine, HighscoreMenuListener::kTemplatePath, buildHighscoreMenu);
+    engine::registerScreen(engine, HighscoreMenuListener::kTripledTemplatePath, buildHighscoreMenuNew);
 }
 
 } // namespace game

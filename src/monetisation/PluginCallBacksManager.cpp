@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "menus/AlertDialogManager.hpp"
+#include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/HighscoreMenuListener.hpp"
 #include "menus/ModeUnlock.hpp"
 #include "menus/RewardCalendarWindow.hpp"
 #include "menus/SideModeLauncher.hpp"
@@ -26,6 +28,7 @@
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "state/GameConstants.hpp"
+#include "state/ItemCollectingController.hpp"
 
 namespace game {
 
@@ -300,6 +303,30 @@ void PluginCallBacksManager::GetFreeLevel() {
     if (const auto header = HeaderMenuListener::Share) header->CheckActivation();
 }
 
+// ---------------------------------------------------------------- rewards of the after-battle screens
+
+void PluginCallBacksManager::DoubleAd() {
+    AnalyticsEvents::send(AnalyticsEvents::SummaryMenuRewardsStrategy, {{AnalyticsEvents::DoubleButtonClick, AnalyticsEvents::Click}});
+    HeaderMenuListener::refreshCoins();
+    if (const auto collector = ItemCollectingController::instance) collector->CollectItem(8);
+    const auto screen = DefaultVersusModeAfterBattleScreen::share;
+    if (!screen || !screen->hasObject()) {
+        engine::Log::warning("PluginCallBacksManager.DoubleAd: the after-battle screen is closed; nothing to pay");
+        return;
+    }
+    screen->AfterAd();
+}
+
+void PluginCallBacksManager::ScoreBoard3x() {
+    if (const auto board = HighscoreMenuListener::Share) board->DestroyMe();
+    const auto copy = engine::Engine::current().spawn(HighscoreMenuListener::kTripledTemplatePath);
+    if (!copy) {
+        engine::Log::error(std::string("PluginCallBacksManager.ScoreBoard3x: no ") + HighscoreMenuListener::kTripledTemplatePath);
+        return;
+    }
+    if (const auto board = copy->get<HighscoreMenuListener>()) board->x3 = true;
+}
+
 // ---------------------------------------------------------------- rewards of the versus screen
 
 namespace {
@@ -372,6 +399,8 @@ constexpr NamedReward kNamedRewards[] = {
     {"UnlockModeRobot", &PluginCallBacksManager::UnlockModeRobot},
     {"GetFreeCoins", &PluginCallBacksManager::GetFreeCoins},
     {"GetFreeLevel", &PluginCallBacksManager::GetFreeLevel},
+    {"DoubleAd", &PluginCallBacksManager::DoubleAd},
+    {"ScoreBoard3x", &PluginCallBacksManager::ScoreBoard3x},
     {"HealthVersus", &PluginCallBacksManager::HealthVersus},
     {"PowerVersus", &PluginCallBacksManager::PowerVersus},
     {"StaminaVersus", &PluginCallBacksManager::StaminaVersus},

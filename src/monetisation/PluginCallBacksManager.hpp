@@ -71,6 +71,12 @@ public:
     static void GetFreeCoins();
     static void GetFreeLevel();
 
+    // ---------------------------------------------------------------- rewards of the after-battle screens
+    // The multiplied coins of the after-battle screen; the screen pays them itself, once.
+    static void DoubleAd();
+    // The tripled high-score board in place of the normal one.
+    static void ScoreBoard3x();
+
     // ---------------------------------------------------------------- rewards of the versus screen
     // Stored and saved first; the labels follow only while the screen is open.
     static void HealthVersus();

@@ -31,4 +31,18 @@ void MapProgressManager::SaveLevelStars(int level, int stars) {
 }
 void MapProgressManager::ClearLevelStars(int level) { engine::Engine::current().store().remove(GetLevelKey(level)); }
 
+namespace {
+// Holds nothing: every read and write goes to the keys of the statics as they are at the call.
+class EpisodeStars : public engine::LevelProgress {
+public:
+    int LoadLevelStars(int level) const override { return MapProgressManager::LoadLevelStars(level); }
+    void SaveLevelStars(int level, int stars) override { MapProgressManager::SaveLevelStars(level, stars); }
+};
+} // namespace
+
+engine::LevelProgress& MapProgressManager::progress() {
+    static EpisodeStars stars;
+    return stars;
+}
+
 } // namespace game

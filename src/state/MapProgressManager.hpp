@@ -4,13 +4,16 @@
 #include <string>
 
 #include "platform/engine/Component.hpp"
+#include "platform/engine/LevelsMap.hpp"
 
 namespace game {
 
 class MapProgressManager : public engine::ComponentOf<MapProgressManager> {
 public:
-    static inline int PlayerNumber = 0;   // 17 once the episode menu or a level map opened this run
-    static inline int PlayerNumber2 = 0;  // 25 once the episode menu opened this run
+    // 17 and 25 are the only values any screen gives them: a fight reached without the episode menu
+    // still writes the keys the map reads.
+    static inline int PlayerNumber = 17;
+    static inline int PlayerNumber2 = 25;
     static inline int Episode = 1;        // the episode the level map shows, 1 to 9
 
     // "Level.{0:000}.StarsCount" + PlayerNumber + PlayerNumber2 + Episode, formatted with the level:
@@ -22,6 +25,9 @@ public:
     static int LoadLevelStars(int level);              // default 0
     static void SaveLevelStars(int level, int stars);  // without a flush
     static void ClearLevelStars(int level);
+
+    // The stars of the current episode's levels, for the level-map package's rules.
+    static engine::LevelProgress& progress();
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "state/BackgroundMusicController.hpp"
 #include "state/GameConstants.hpp"
 #include "state/GameModeManager.hpp"
+#include "state/ItemCollectingController.hpp"
 #include "state/MapProgressManager.hpp"
 #include "state/StartValues.hpp"
 
@@ -48,6 +49,8 @@ const StartValues kStart{
     GameModeManager::tornamentPlayingTeams,
     // the published player
     BackgroundMusicController::mInstance,
+    // the collect effect
+    ItemCollectingController::_instance, ItemCollectingController::instance,
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/Text.hpp"
+#include "platform/engine/ui/RectBox.hpp"
+#include "state/ItemCollectingController.hpp"
 #include "state/LoadingMenuMap.hpp"
 #include "state/LoadingMenuMultiplayer.hpp"
 #include "state/loadingMapTut.hpp"
@@ -53,9 +55,17 @@ void loadingMenuStoryScreen(Object& root) { loadingScreen<loadingMenuStory>(root
 void loadingMenuMapScreen(Object& root) { loadingScreen<LoadingMenuMap>(root); }
 void loadingMapTutScreen(Object& root) { loadingScreen<loadingMapTut>(root); }
 
+// One flying coin of the collect effect.
+void collectItem(Object& root) {
+    root.add<engine::RectBox>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{56, 56});
+    root.add<engine::Image>("coin");
+    root.add<engine::ItemCollectingAnimation>();
+}
+
 } // namespace
 
 void registerStateTemplates(engine::Engine& engine) {
+    engine::registerScreen(engine, ItemCollectingController::kItemTemplatePath, collectItem);
     engine::registerScreen(engine, LoadingMenuMultiplayer::kTemplatePath, loadingMenuMultiplayerScreen);
     engine::registerScreen(engine, loadingMenuStory::kTemplatePath, loadingMenuStoryScreen);
     engine::registerScreen(engine, LoadingMenuMap::kTemplatePath, loadingMenuMapScreen);

@@ -34,9 +34,12 @@ class NotedRoutes : public game::GameRouteHooks {
 public:
     void afterBattleRoute(float fadeTime) override {
         ++afterBattle;
+        // The marker as the match end wrote it; the route settles it from the fight's own result.
+        if (const auto b = game::FightBridgeScript::bInstance) category = b->Category;
         GameRouteHooks::afterBattleRoute(fadeTime);
     }
     int afterBattle = 0;
+    std::string category;
 };
 
 TEST(BattleHudE2E, AWholeMapFightComputerAgainstComputer) {
@@ -56,7 +59,13 @@ TEST(BattleHudE2E, AWholeMapFightComputerAgainstComputer) {
     };
     Watched watched[2];
     auto& engine = game.engine();
+    // The fight's own pair, as the after-battle screen puts the menu's fighters back afterwards.
+    std::string player1Name, player2Name;
     for (double t = 0; t < 900.0 && routes->afterBattle == 0; t += engine.frameLength()) {
+        if (const auto& config = FightFramework::fightConfig; FightFramework::currentFight()) {
+            player1Name = config.player1Character->characterName;
+            player2Name = config.player2Character->characterName;
+        }
         engine.step();
         auto hud = DefaultBattleGUI::Share;
         const fightkit::FightSimulation* fight = FightFramework::currentFight();
@@ -100,12 +109,11 @@ TEST(BattleHudE2E, AWholeMapFightComputerAgainstComputer) {
 
     const auto b = game::FightBridgeScript::bInstance;
     ASSERT_TRUE(b);
-    const auto& config = FightFramework::fightConfig;
-    const bool playerWon = b->Category == "me";
-    EXPECT_TRUE(playerWon || b->Category == "ai") << b->Category;
-    EXPECT_EQ(b->winnerName, (playerWon ? config.player1Character : config.player2Character)->characterName);
-    EXPECT_EQ(b->looserName, (playerWon ? config.player2Character : config.player1Character)->characterName);
-    EXPECT_NE((b->winnerName + b->looserName).find(config.player2Character->characterName), std::string::npos);
+    const bool playerWon = routes->category == "me";
+    EXPECT_TRUE(playerWon || routes->category == "ai") << routes->category;
+    EXPECT_EQ(b->winnerName, playerWon ? player1Name : player2Name);
+    EXPECT_EQ(b->looserName, playerWon ? player2Name : player1Name);
+    EXPECT_NE((b->winnerName + b->looserName).find(player2Name), std::string::npos);
 }
 
 TEST(BattleHudE2E, TheRepositoryScriptPlaysAMapFightToItsEnd) {

@@ -126,7 +126,8 @@ TEST_F(FightRulesE2E, AWonFirstLevelMatchIsCountedOutThenEnds) {
     EXPECT_NEAR(shown[2].at - shown[1].at, 1.0, 0.05);
     EXPECT_EQ(alert, "K.O.");
     EXPECT_EQ(game.run("state whoWin"), "1");
-    EXPECT_FALSE(FightFramework::currentFight()) << "the match ended and its route took the fight away";
+    EXPECT_TRUE(!FightFramework::currentFight() || FightFramework::currentFight()->matchOver()) << "the match ended";
+    EXPECT_TRUE(game.engine().find("AfterBattleScreen(Clone)")) << "and its route opened the after-battle screen";
     EXPECT_EQ(game::FightBridgeScript::bInstance->winnerName, player1);
     EXPECT_EQ(game.run("state EnemyLife"), "1");
 }
@@ -147,7 +148,8 @@ TEST_F(FightRulesE2E, ThePlayersLastFighterDownAfterTheStandUpIsCountedOutAndLos
     EXPECT_EQ(shown[0].text + shown[1].text + shown[2].text, "321");
     EXPECT_EQ(alert, "You Lose");
     EXPECT_EQ(game.run("state whoWin"), "2");
-    EXPECT_FALSE(FightFramework::currentFight()) << "the match ended and its route took the fight away";
+    EXPECT_TRUE(!FightFramework::currentFight() || FightFramework::currentFight()->matchOver()) << "the match ended";
+    EXPECT_TRUE(game.engine().find("AfterBattleScreen(Clone)")) << "and its route opened the after-battle screen";
     EXPECT_EQ(game::FightBridgeScript::bInstance->winnerName, player2);
     EXPECT_FALSE(FightFramework::fightConfig.roundOptions.hasTimer) << "the count-out holds the clock off";
     ASSERT_TRUE(clock);

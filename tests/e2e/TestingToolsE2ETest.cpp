@@ -18,7 +18,7 @@ TEST(TestingToolsE2E, TheTestingNameOpensTheToolsAndTheyStoreWhatTheySay) {
         "call TestingTools(Clone) LevelUp\nget int MaximumLevelPlayed\nget int MaximumEpisodePlayed\n"  // 3-5
         "set int MaximumLevelPlayed 75\ncall TestingTools(Clone) LevelUp\n"  // 6, 7
         "get int MaximumLevelPlayed\nget int MaximumEpisodePlayed\n"         // 8, 9
-        "call TestingTools(Clone) UnlockAllModes\nget int Episode001\nget int Episode009\n"  // 10-12
+        "call TestingTools(Clone) UnlockAllModes\nget int Episode17251\nget int Episode17259\n"  // 10-12
         "get int BeltInAppStatus\nget int UnlockedArcade\n"                  // 13, 14
         "call TestingTools(Clone) UnlockAllPlayers\nget int PlayerCounter\nget int Player22\n"  // 15-17
         "get int Player23\nget int UnlockAllCharBtn_KEY\n"                   // 18, 19

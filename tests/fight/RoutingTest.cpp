@@ -187,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Routing, RoutingAfterBattle,
 TEST(RoutingAfterBattle, WithoutItsScreenTheRouteTakesThePlayerToTheMainMenu) {
     RoutingWorld world;
     world.bridge()->Category = "ai";
+    FightFramework::fightConfig.screenOptions.afterBattleScreen = "Menus/NoAfterBattleScreen";
     engine::LogCapture log;
     FightFramework::ShowAfterBattleScreen(0.f);
     EXPECT_TRUE(log.contains("no after-battle screen"));

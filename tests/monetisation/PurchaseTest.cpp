@@ -384,8 +384,6 @@ TEST(PurchaseGrantTable, ThePremiumGrantIsWhatTheGameReadsAsEverythingUnlocked) 
     game::MapProgressManager::PlayerNumber = 17;
     game::MapProgressManager::PlayerNumber2 = 25;
     for (int belt = 1; belt <= 9; ++belt) EXPECT_TRUE(GameConstants::isItemUnlocked(game::MapProgressManager::EpisodeKey(belt)));
-    game::MapProgressManager::PlayerNumber = 0;
-    game::MapProgressManager::PlayerNumber2 = 0;
     testing_support::resetGameStatics();
 }
 

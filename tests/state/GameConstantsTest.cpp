@@ -168,10 +168,8 @@ TEST_F(GameConstantsTest, BuiltKeysAreExact) {
     EXPECT_EQ(store().pendingWrites(), 1u);
     game::MapProgressManager::ClearLevelStars(7);
     EXPECT_EQ(game::MapProgressManager::LoadLevelStars(7), 0);
-    game::MapProgressManager::PlayerNumber = 0;
-    game::MapProgressManager::PlayerNumber2 = 0;
     game::MapProgressManager::Episode = 1;
-    EXPECT_EQ(game::MapProgressManager::EpisodeKey(2), "Episode002");
+    EXPECT_EQ(game::MapProgressManager::EpisodeKey(2), "Episode17252");
 
     // The trailing blank is part of the key; the key without it is another one.
     GameConstants::saveinitialMaximumLevelPlayed(9);

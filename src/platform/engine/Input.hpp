@@ -41,6 +41,10 @@ public:
     bool keyDown(std::string_view key) const { return contains(keysDown_, key); }
     bool keyUp(std::string_view key) const { return contains(keysUp_, key); }
 
+    // Whether more than one touch at a time counts; screens that want one finger switch it off.
+    bool multiTouchEnabled() const { return multiTouch_; }
+    void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
+
     void onBeginFrame() override;
 
 private:
@@ -51,6 +55,7 @@ private:
     Names raw_, held_, down_, up_;
     Names rawKeys_, keysHeld_, keysDown_, keysUp_;
     std::map<std::string, float, std::less<>> axes_;
+    bool multiTouch_ = true;
 };
 
 } // namespace engine
