@@ -8,6 +8,8 @@
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "state/GameConstants.hpp"
+#include "support/RunDojo.hpp"
+#include "support/TempDir.hpp"
 #include "support/VersusWorld.hpp"
 
 namespace {
@@ -79,6 +81,28 @@ TEST(AfterBattleE2E, ALostMapFightShowsTheLossAndPaysAndStoresNothing) {
     EXPECT_EQ(GameConstants::getCoins(), coins);
     EXPECT_EQ(world.run(std::string("get int ") + kStars), "0");
     EXPECT_EQ(world.run("get int MaximumLevelPlayed"), "0");
+}
+
+} // namespace
+
+namespace {
+
+// The same win in a whole game process, killed on the after-battle screen: the result is on disk.
+TEST(AfterBattleE2E, AWonQuickStartFightSurvivesAKillOnTheAfterBattleScreen) {
+    testing_support::TempDir data("dojo-afterbattle");
+    const std::string script =
+        "frames 1\nset int FirstPlay 4\nset int Health17 100000\nframes 1\nadvance 3.1\n"
+        "call MainMenu(Clone) quickStartButtonClicked\nadvance 2.2\nclick VersusMenu(Clone)/Canvas/FightBtn\n"
+        "advance 6\nclick FightButton\nai 1 on\nadvance 240\nscreens\nkill\n"
+        "get int MaximumLevelPlayed\nget int Level.001.StarsCount17251\nget int WinCounter\n";
+    const auto run = testing_support::runDojoScript(script, data.str());
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_GE(run.lines.size(), 5u);
+    const auto n = run.lines.size();
+    EXPECT_NE(run.lines[n - 5].find("AfterBattleScreen(Clone)"), std::string::npos) << run.lines[n - 5];
+    EXPECT_EQ(run.lines[n - 3], "2");
+    EXPECT_EQ(run.lines[n - 2], "3");
+    EXPECT_EQ(run.lines[n - 1], "1");
 }
 
 } // namespace
