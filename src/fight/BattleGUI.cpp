@@ -361,6 +361,14 @@ engine::Routine BattleGUI::StartCutscene(int player, Move move) {
             if (!(own && own->characterDescription == "ai") && hud::knockoutMission({1, 8})) countMissionUse();
         }
 
+        // The power combo is the player's, paid for with a rewarded ad: a computer's cast asks
+        // the player for nothing.
+        if (power && player != 1) {
+            engine::Log::debug("BattleGUI.StartCutscene: the power combo opens its loader only for player 1");
+            controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);
+            GameConstants::TagHandler = false;
+            co_return;
+        }
         if (power) {
             callLater("SuperComboActive", 1.f);
             controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);

@@ -205,6 +205,7 @@ MoveDefinitionPtr readMove(const Field& f, Range active = kActiveFrames) {
     m->loop = f.flagOr("loop", false);
     m->isCutscene = f.flagOr("isCutscene", false);
     m->isTwoPlayers = f.flagOr("isTwoPlayers", false);
+    m->playerOnly = f.flagOr("playerOnly", false);
     m->cutsceneObjectPath = f.textOr("cutsceneObject", "");
     if (f.has("particle")) {
         const Field p = f.at("particle");
