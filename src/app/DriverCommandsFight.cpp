@@ -119,6 +119,16 @@ void addFightCommands(Driver& driver) {
         fighter->ApplyDamage(static_cast<float>(damage), false);
         return {"ok"};
     });
+    // That share of the full gauge for a fighter, through the gauge gain.
+    driver.addCommand("gauge", [](Driver&, const DriverArgs& args) -> std::vector<std::string> {
+        expectArgs(args, 2, 2, "gauge 1|2 PERCENT");
+        const int player = playerArg(args[0], "gauge");
+        const double percent = parseNumberIn(args[1], "PERCENT", -100, 100);
+        fightkit::FightSimulation* fight = fightkit::FightFramework::currentFight();
+        if (!fight) throw DriverError("gauge: no fight is running");
+        fight->gainGauge(player, static_cast<float>(percent));
+        return {"ok"};
+    });
     driver.addCommand("state", [](Driver&, const DriverArgs& args) -> std::vector<std::string> {
         expectArgs(args, 1, 2, "state NAME [VALUE]");
         if (args[0] == "matchMode") return matchModeState(args);

@@ -7,6 +7,8 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/Assets.hpp"
+#include "platform/engine/SequenceReader.hpp"
 #include "platform/engine/Settings.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/sdk/Sdks.hpp"
@@ -43,6 +45,7 @@ Game::Game(const GameOptions& options) {
     sdks_ = std::make_unique<sdk::Sdks>(*engine_, sdk::SdkPaths{dataDir_, {}});
     resetStatics();
     fightkit::FightFramework::EnsureFightData();
+    engine::SequenceReader::registerFolder(engine::SequenceReader::defaultFolder(), engine_->system<engine::Assets>());
     registerGame(*engine_);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "fight/ComboManager.hpp"
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/GameRoundHooks.hpp"
@@ -39,13 +40,6 @@ bool startsWith(const std::string& s, std::string_view prefix) { return s.starts
 bool endsWith(const std::string& s, std::string_view suffix) { return s.ends_with(suffix); }
 
 bool isAi(const BattleGUI::Fighter& f) { return f && f->characterDescription == "ai"; }
-
-bool knockoutMission(std::initializer_list<int> missions) {
-    if (FightFramework::matchMode != MatchMode::KnockoutMode) return false;
-    for (int m : missions)
-        if (GameConstants::KOMissionNo == m) return true;
-    return false;
-}
 
 // The tutorial's move groups: which moves of player 1 tick a step, the praise played and the
 // tutorial step called after the delay.
@@ -94,6 +88,12 @@ void tutorialAbsent(const char* operation) {
 
 void comboManagerAbsent(const char* operation) {
     engine::Log::debug(std::string("BattleGUI.") + operation + ": there is no combo manager in this fight");
+}
+
+// -1 (no card) or an id without a button hides nothing; the move goes on.
+void hideComboButton(int index) {
+    if (auto combos = ComboManager::Share) combos->hideButton(index, "BattleGUI.OnMove");
+    else comboManagerAbsent("OnMove");
 }
 
 } // namespace
@@ -203,21 +203,45 @@ float BattleGUI::gaugeRatio(int player) {
 
 void BattleGUI::OnHit(const fightkit::HitBox&, const Move&, const Fighter& attacker) {
     if (!attacker || attacker->playerNum != 1) return;
-    if (hud::firstPlay() == 1) return;  // the tutorial fills the gauge itself
-    const float ratio = gaugeRatio(1);
-    if (GameConstants::comboGet) {
-        if (auto gui = DefaultBattleGUI::Share) {
-            if (gui->player1GUI.gaugeMeter) gui->player1GUI.gaugeMeter->setFillAmount(ratio);
-            if (gui->comboProgress) gui->comboProgress->setFillAmount(1.f - ratio);
+    const auto combos = ComboManager::Share;
+    if (!combos) {
+        comboManagerAbsent("OnHit");
+        return;
+    }
+    // During the tutorial the tutorial sets the gauge itself.
+    if (hud::firstPlay() != 1) {
+        combos->CurrentGauge = gaugeRatio(1);
+        if (GameConstants::comboGet) {
+            if (auto gui = DefaultBattleGUI::Share) {
+                if (gui->player1GUI.gaugeMeter) {
+                    gui->player1GUI.gaugeMeter->setFillAmount(combos->CurrentGauge);
+                    if (gui->comboProgress) gui->comboProgress->setFillAmount(1.f - gui->player1GUI.gaugeMeter->fillAmount());
+                }
+            }
         }
     }
-    // Firing the combo buttons belongs to the combo manager of the fight.
-    if (ratio >= 1.f && GameConstants::comboGet) comboManagerAbsent("OnHit");
+    // A gauge that is not a number never compares as full.
+    if (combos->CurrentGauge >= 1.f && combos->SliderCheck && GameConstants::comboGet) {
+        combos->Combo();
+        if (auto gui = DefaultBattleGUI::Share) hud::setShown(hud::panelOf(gui->comboProgress), false);
+        combos->SliderCheck = false;
+        combos->ButtonCheck = true;
+    }
 }
 
 void BattleGUI::gaugeDrop() {
-    // The combo buttons go with a spent gauge; without a combo manager there are none to take back.
-    if (hud::firstPlay() != 1 && gaugeRatio(1) < 1.f && GameConstants::comboGet) comboManagerAbsent("OnMove");
+    const auto combos = ComboManager::Share;
+    if (!combos) {
+        comboManagerAbsent("OnMove");
+        return;
+    }
+    if (hud::firstPlay() != 1) combos->CurrentGauge = gaugeRatio(1);
+    if (combos->CurrentGauge < 1.f && combos->ButtonCheck) {
+        combos->DisableCombo();
+        combos->ButtonCheck = false;
+        if (auto gui = DefaultBattleGUI::Share; gui && gui->player1GUI.gaugeMeter)
+            gui->player1GUI.gaugeMeter->setFillAmount(combos->CurrentGauge);
+    }
 }
 
 // ------------------------------------------------------------------ move cast
@@ -252,7 +276,7 @@ void BattleGUI::startCutsceneMove(const Move& move, const Fighter& caster) {
     GameConstants::TagHandler = true;
     if (isAi(caster)) {
         // The opponent's combo takes the player's card off the pad, except in missions 6 and 7.
-        if (!knockoutMission({6, 7}) && !GameConstants::comboGet) comboManagerAbsent("OnMove");
+        if (!hud::knockoutMission({6, 7}) && !GameConstants::comboGet) hideComboButton(GameConstants::CardIndex);
     }
     // The player's controls stay off until the cut-scene or the loader hands them back.
     hud::setTouchInput(DefaultBattleGUI::ControlPadPauseButton, false);
@@ -269,7 +293,7 @@ void BattleGUI::tutorialMoveChecks(const std::string& name) {
     }
     if (startsWith(name, "Combo2") && endsWith(name, "_M") && hud::firstPlay() == 1) {
         GameConstants::TagHandler = true;
-        comboManagerAbsent("OnMove");
+        hideComboButton(1);
         relay("Call_TickImage");
         callLater("Call_Combo", 5.f);
     }
@@ -285,6 +309,10 @@ void BattleGUI::resetAfterMoveFailure(const std::string& message) {
     GameConstants::SwitchCheck = false;
     GameConstants::PlayerSwitch = false;
     GameConstants::EnemySwitch = false;
+    if (auto combos = ComboManager::Share) {
+        combos->CurrentGauge = 0.f;
+        combos->ButtonCheck = false;
+    }
     if (auto gui = DefaultBattleGUI::Share; gui && gui->player1GUI.gaugeMeter)
         gui->player1GUI.gaugeMeter->setFillAmount(0.f);
     engine::Log::debug("Default values applied after exception.");
@@ -327,12 +355,20 @@ engine::Routine BattleGUI::StartCutscene(int player, Move move) {
         // The partner copies of two-fighter and tag moves come from the tag-team managers.
         if (move->isTwoPlayers) comboManagerAbsent("StartCutscene");
         if (startsWith(move->moveName, "Tag")) {
-            if (!GameConstants::EnemySwitch && GameConstants::PlayerSwitch && knockoutMission({2})) countMissionUse();
+            if (!GameConstants::EnemySwitch && GameConstants::PlayerSwitch && hud::knockoutMission({2})) countMissionUse();
         } else if (FightFramework::matchMode == MatchMode::KnockoutMode) {
             const auto& own = casterController->myDefinition;
-            if (!(own && own->characterDescription == "ai") && knockoutMission({1, 8})) countMissionUse();
+            if (!(own && own->characterDescription == "ai") && hud::knockoutMission({1, 8})) countMissionUse();
         }
 
+        // The power combo is the player's, paid for with a rewarded ad: a computer's cast asks
+        // the player for nothing.
+        if (power && player != 1) {
+            engine::Log::debug("BattleGUI.StartCutscene: the power combo opens its loader only for player 1");
+            controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);
+            GameConstants::TagHandler = false;
+            co_return;
+        }
         if (power) {
             callLater("SuperComboActive", 1.f);
             controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "fight/AiSwitch.hpp"
+#include "fight/ComboManager.hpp"
 #include "fight/DefaultBattleGUI.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Object.hpp"
@@ -9,7 +11,9 @@
 #include "platform/engine/TouchPad.hpp"
 #include "platform/engine/ui/AlphaGroup.hpp"
 #include "platform/engine/ui/Canvas.hpp"
+#include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Image.hpp"
+#include "platform/engine/ui/Slider.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/Text.hpp"
 
@@ -92,8 +96,9 @@ const PadButton kPadButtons[] = {
     {"Special", "P1Button6", {kPadColumns[3], kPadHighRow}, true},
     {"Special2", "P1Button7", {kPadColumns[4], kPadHighRow}, true},
     {"Block", "P1Button5", {kPadColumns[1], kPadLowRow}, true},
-    {"Combo2", "P1Button9", {115.f, 756.f}, true},
-    {"Combo3", "P1Button10", {kPadColumns[1], kPadHighRow}, true},
+    // Child 8 is the combo slot: the "ComboButton" group, made by comboSlot below.
+    {"ComboButton", nullptr, {1786.f, 648.f}, true},
+    {"Combo3", "P1Button11", {kPadColumns[1], kPadHighRow}, true},
     {"MissionPunch", "P1Button1", {kPadColumns[2], kPadLowRow}, false},
     {"MissionKick", "P1Button2", {kPadColumns[3], kPadLowRow}, false},
     {"MissionBlock", "P1Button5", {kPadColumns[4], kPadLowRow}, false},
@@ -102,6 +107,19 @@ const PadButton kPadButtons[] = {
 
 Vec2 anchorAt(Vec2 centre) {
     return {centre.x / engine::Canvas::kReferenceSize.x, centre.y / engine::Canvas::kReferenceSize.y};
+}
+
+// The combo slot shows the offered combo's picture; over it lie the combo buttons, one per combo
+// card id, of which the combo manager shows the one on offer. Card i casts the move on pad button
+// 9 + i, so a hidden button (or the hidden slot) casts nothing.
+void comboSlot(Object& buttons, Vec2 anchor) {
+    auto slot = image(buttons, "ComboButton", anchor, {170, 170}, "ComboAvatars/1");
+    slot->object().setTag("ComboButton");
+    for (int card = 0; card < ComboManager::kComboSlots; ++card) {
+        auto button = image(slot->object(), "ComboButton" + std::to_string(card), {0.5f, 0.5f}, {170, 170});
+        button->object().add<engine::TouchButton>("P1Button" + std::to_string(9 + card));
+        button->object().setActive(false);
+    }
 }
 
 void controlPad(Object& root) {
@@ -114,6 +132,10 @@ void controlPad(Object& root) {
     buttons->setTag("6Button");
     buttons->add<engine::AlphaGroup>();
     for (const PadButton& b : kPadButtons) {
+        if (!b.button) {
+            comboSlot(*buttons, anchorAt(b.centre));
+            continue;
+        }
         auto button = image(*buttons, b.name, anchorAt(b.centre), {kPadButtonSize, kPadButtonSize}, std::string("Button_") + b.name);
         button->object().add<engine::TouchButton>(b.button);
         button->object().setActive(b.shown);
@@ -123,6 +145,48 @@ void controlPad(Object& root) {
     auto pauseButton = image(*pad, "PauseBtn", {0.5f, 0.94f}, {90, 90}, "Button_Pause");
     pauseButton->object().setTag("PauseBtn");
     pauseButton->object().add<engine::TouchButton>("P1Start");
+}
+
+engine::Handle<engine::Slider> slider(Object& parent, std::string name, Vec2 anchor, Vec2 size, Color colour) {
+    auto fill = image(parent, std::move(name), anchor, size, {}, colour);
+    auto s = fill->object().add<engine::Slider>();
+    s->interactable = false;
+    return s;
+}
+
+// The bench of the player's side under player 1's portrait: the partner's avatar, whose button
+// tags the partner in, under its cool-down cover, with the bench member's life beside it.
+void partnerPanel(Object& root, Object& hud) {
+    auto manager = root.add<ComboManager>();
+    constexpr Vec2 kBench{0.045f, 0.72f};
+    manager->BaseImage = image(hud, "BaseImage", kBench, {150, 150}, "PartnerPanel", kBarBackColour);
+    manager->PlayerAvatar = image(hud, "PlayerAvatar", kBench, {120, 120}, "PartnerAvatar");
+    auto tag = engine::button(hud, "tagAvatar", kBench, {120, 120}, "TagAvatar", manager, "TagButtonClick");
+    manager->tagAvatar = tag->objectHandle();
+    manager->SwitchPlayerAvatarGlow = image(hud, "SwitchPlayerAvatarGlow", kBench, {150, 150}, "AvatarGlow");
+    manager->WaitingPlayerHide = image(hud, "WaitingPlayerHide", kBench, {120, 120}, {}, Color{0, 0, 0, 0.5f});
+    manager->CoverAvatar = slider(hud, "CoverAvatar", kBench, {120, 120}, Color{0, 0, 0, 0.7f});
+    manager->CoverAvatar->setValueSilently(1.f);
+    manager->WaitingPlayerPower = slider(hud, "WaitingPlayerPower", {0.045f, 0.64f}, {140, 16}, kLifeColour);
+    manager->ComboSlider = slider(hud, "ComboSlider", {0.93f, 0.5f}, {170, 16}, kGaugeColour);
+    manager->levelno = label(hud, "levelno", {0.5f, 0.76f}, {300, 40}, {}, 28);
+    auto fps = label(hud, "fpsText", {0.96f, 0.98f}, {140, 30}, {}, 22);
+    fps->object().setActive(false);
+    manager->fpsText = fps->objectHandle();
+    auto commentary = engine::widget(hud, "commentoryObj", {0.5f, 0.66f}, {600, 80});
+    commentary->setActive(false);
+    manager->commentoryObj = commentary;
+    // The waiting partner as the template shows it; the screen's start removes it.
+    manager->Player2 = engine::widget(hud, "WaitingPartner", kBench, {10, 10});
+}
+
+// The opponent's bench, mirroring the player's under player 2's portrait.
+void opponentPanel(Object& root, Object& hud) {
+    auto aiSwitch = root.add<AiSwitch>();
+    constexpr Vec2 kBench{0.955f, 0.72f};
+    aiSwitch->BaseImage = image(hud, "EnemyBaseImage", kBench, {150, 150}, "PartnerPanel", kBarBackColour);
+    aiSwitch->EnemyAvatar = image(hud, "EnemyAvatar", kBench, {120, 120}, "EnemyAvatar");
+    aiSwitch->WaitingEnemyPower = slider(hud, "WaitingEnemyPower", {0.955f, 0.64f}, {140, 16}, kLifeColour);
 }
 
 } // namespace
@@ -161,9 +225,6 @@ void buildBattleHud(Object& root) {
     gui->victories = label(victoryBase->object(), "Victories", {0.5f, 0.5f}, {220, 60}, "0", 40)->objectHandle();
 
     // Clear of player 2's name and life where a round starts.
-    auto comboButton = image(*hud, "ComboButton", {0.93f, 0.6f}, {170, 170}, "ComboAvatars/1");
-    comboButton->object().setTag("ComboButton");
-    gui->ComboButton = comboButton->objectHandle();
     auto comboPanel = image(*hud, "ComboProgressPanel", {0.93f, 0.6f}, {180, 180}, "ComboFrame");
     gui->comboProgress = image(comboPanel->object(), "ComboProgress", {0.5f, 0.5f}, {170, 170}, "ComboAvatars/1",
                                Color{0, 0, 0, 0.6f});
@@ -188,6 +249,9 @@ void buildBattleHud(Object& root) {
     gui->SwitchPlayerArrow->object().setActive(false);
 
     controlPad(root);
+    gui->ComboButton = root.findDescendant("ComboButton");
+    partnerPanel(root, *hud);
+    opponentPanel(root, *hud);
 }
 
 } // namespace game

@@ -1,6 +1,8 @@
 #include "fight/FightStatics.hpp"
 
+#include "fight/AiSwitch.hpp"
 #include "fight/BattleGUI.hpp"
+#include "fight/ComboManager.hpp"
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/DefaultLoadingBattleScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
@@ -20,6 +22,8 @@ const StartValues kStart{
     DefaultLoadingBattleScreen::Share,      BattleGUI::pla3,
     RoundImageHandler::Share,               FighterCountOut::clockBeforeCountOut,
     RoundImageHandler::Share,               FighterCountOut::clockBeforeCountOut,
+    ComboManager::Share,                    ComboManager::ControlPadInputButtons,
+    ComboManager::ControlPadButtons,        AiSwitch::Share,
 };
 
 } // namespace

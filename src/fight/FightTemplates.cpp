@@ -12,6 +12,7 @@
 #include "fight/FighterModelRig.hpp"
 #include "fight/MenuFighterModel.hpp"
 #include "fight/RoundImageHandler.hpp"
+#include "fight/SwitchDialog.hpp"
 #include "platform/engine/AnimationGraph.hpp"
 #include "platform/engine/Animator.hpp"
 #include "platform/engine/Assets.hpp"
@@ -117,6 +118,13 @@ void buildRoundImage(Object& root) {
     }
 }
 
+// The banner of a tag switch, across the middle of the screen.
+void buildSwitchDialog(Object& root) {
+    engine::screenRoot(root, 30);
+    root.add<SwitchDialog>();
+    label(root, "SwitchText", {0.5f, 0.55f}, {900, 160}, "TAG IN!", 110);
+}
+
 // The menu models' controller: the player's side stands in "State2", the opponent's in "State3"
 // ("Stat" on the versus screen); the main menu's stand idles in "Idle 1", taunts and strikes its
 // poses "St1" to "St6".
@@ -142,6 +150,7 @@ void registerFightTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, kBattleLoadingScreenPath, buildBattleLoadingScreen);
     engine::registerScreen(engine, kBattleGUIScreenPath, buildBattleHud);
     engine::registerScreen(engine, RoundImageHandler::kTemplatePath, buildRoundImage);
+    engine::registerScreen(engine, SwitchDialog::kTemplatePath, buildSwitchDialog);
     auto& battleScreen = FightFramework::fightConfig.screenOptions.battleGUI;
     if (battleScreen.empty()) battleScreen = kBattleGUIScreenPath;
     auto& assets = engine.system<engine::Assets>();

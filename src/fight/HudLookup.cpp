@@ -9,6 +9,7 @@
 #include "platform/engine/ui/AlphaGroup.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightSimulation.hpp"
+#include "state/GameConstants.hpp"
 
 namespace game::hud {
 
@@ -66,6 +67,13 @@ bool openIfPresent(std::string_view path, std::string_view operation, std::strin
         return true;
     }
     engine::Log::info(std::string(operation) + ": no \"" + std::string(path) + "\" yet; " + std::string(instead));
+    return false;
+}
+
+bool knockoutMission(std::initializer_list<int> missions) {
+    if (fightkit::FightFramework::matchMode != fightkit::MatchMode::KnockoutMode) return false;
+    for (int m : missions)
+        if (GameConstants::KOMissionNo == m) return true;
     return false;
 }
 

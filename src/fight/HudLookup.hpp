@@ -3,6 +3,7 @@
 // control pad's button group switched by index, touch input switched on an object, and the
 // onboarding stage. A step whose object is missing, or an index outside the group, is logged under
 // the operation and skipped, so a layout without some button never stops a fight.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,9 @@ void setFirstChildOpacity(const engine::Handle<engine::Object>& pad, float alpha
 // Opens the template when the game has it. Screens of later work stand absent: then the log says
 // what goes on in the screen's place, and the caller does that.
 bool openIfPresent(std::string_view path, std::string_view operation, std::string_view instead);
+
+// Whether the fight is a knockout match of one of these missions.
+bool knockoutMission(std::initializer_list<int> missions);
 
 // The stored onboarding stage ("FirstPlay").
 int firstPlay();

@@ -306,6 +306,7 @@ public:
     static inline bool Player2run = false;
     static inline bool switchPlayersAfter = false;
     static inline bool switchingOpponent = false;
+    static inline bool isTutorial = false;
 
     // ---------------------------------------------------------------- run state: combos, cards, upgrades
     // Empty until the combo-card screen fills it from "ClaimedCards".

@@ -36,7 +36,7 @@ const StartValues kStart{
     G::NewTagSwitch, G::shouldResetValue, G::shouldResetValueEnemy, G::Player1Health, G::Player2Health,
     G::Enemy1Health, G::Enemy2Health, G::PlayerHealthCurrent, G::EnemyHealthCurrent, G::player1ResetPos,
     G::player2ResetPos, G::enemy1ResetPos, G::enemy2ResetPos, G::TagHandler, G::Player1run, G::Player2run,
-    G::switchPlayersAfter, G::switchingOpponent,
+    G::switchPlayersAfter, G::switchingOpponent, G::isTutorial,
     // run state: combos, cards, upgrades
     G::claimedCards, G::comboGet, G::comboAdvance, G::comboCheck, G::CardIndex, G::isTwoPlayersInCombo,
     G::Isperfect, G::playernumb, G::prefab1, G::comboPlayer1, G::combopla1, G::combopla2, G::reward, G::Health,

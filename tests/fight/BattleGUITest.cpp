@@ -344,6 +344,21 @@ TEST(BattleCutscene, ACastThatFindsNoSceneToPlayLetsTheFightGo) {
     }
 }
 
+// The power combo is paid for by the player with a rewarded ad: the computer's cast opens no loader.
+TEST(BattleCutscene, PlayerTwosPowerComboOpensNoLoaderAndHandsTheControlsBack) {
+    cutscene_test::CutsceneWorld w;
+    std::vector<std::string> lines;
+    const int id = engine::Log::subscribe([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    w.hud->OnMove(w.move("Combo1_Power"), w.world.p2);
+    w.world.engine().advance(0.1);
+    engine::Log::unsubscribe(id);
+    for (const std::string& line : lines) EXPECT_EQ(line.find("ComboLoading"), std::string::npos) << line;
+    EXPECT_FALSE(GameConstants::comboPlayer1);
+    EXPECT_FALSE(GameConstants::TagHandler);
+    EXPECT_TRUE(w.pauseLive());
+    EXPECT_TRUE(w.padLive());
+}
+
 TEST(BattleCutscene, NothingStartsWhileAFighterIsDown) {
     cutscene_test::CutsceneWorld w;
     FightFramework::fighter2->isDead = true;

@@ -56,7 +56,7 @@ TEST_F(HudPad, EveryButtonCastsAMoveOfTheKindItsLabelNames) {
     const Kind kinds[] = {
         {"Punch", attack},      {"Kick", attack},         {"HeavyPunch", attack},   {"HeavyKick", attack},
         {"Block", guard},       {"Special", special},     {"Special2", special},    {"PowerCombo", powerCombo},
-        {"Combo2", cutscene},   {"Combo3", cutscene},     {"MissionPunch", attack}, {"MissionKick", attack},
+        {"Combo3", cutscene},   {"MissionPunch", attack}, {"MissionKick", attack},
         {"MissionBlock", guard},   {"MissionSpecial", special},
     };
     const auto buttons = group();
@@ -64,6 +64,7 @@ TEST_F(HudPad, EveryButtonCastsAMoveOfTheKindItsLabelNames) {
     ASSERT_FALSE(fighters().empty());
     for (std::size_t i = 0; i < buttons->childCount(); ++i) {
         const auto button = buttons->child(i);
+        if (button->name() == "ComboButton") continue;  // the combo slot: below
         const Kind* kind = nullptr;
         for (const Kind& k : kinds)
             if (button->name() == k.label) kind = &k;
@@ -83,6 +84,29 @@ TEST_F(HudPad, EveryButtonCastsAMoveOfTheKindItsLabelNames) {
         EXPECT_GT(moveOn(*fighter, "HeavyPunch")->damage, moveOn(*fighter, "Punch")->damage) << fighter->characterName;
         EXPECT_GT(moveOn(*fighter, "HeavyKick")->damage, moveOn(*fighter, "Kick")->damage) << fighter->characterName;
         EXPECT_NE(moveOn(*fighter, "Special"), moveOn(*fighter, "Special2")) << fighter->characterName;
+    }
+}
+
+// Child 8 holds the combo buttons, one per combo card: each casts a combo scene and never the power
+// combo, and card 1 is the tutorial's "Combo2..._M".
+TEST_F(HudPad, TheComboSlotHoldsOneComboButtonPerCard) {
+    const auto buttons = group();
+    ASSERT_TRUE(buttons);
+    const auto slot = buttons->child(8);
+    ASSERT_EQ(slot->name(), "ComboButton");
+    EXPECT_EQ(slot->tag(), "ComboButton");
+    EXPECT_FALSE(slot->get<engine::TouchButton>()) << "the slot itself casts nothing";
+    ASSERT_EQ(slot->childCount(), 9u);
+    for (const auto& fighter : fighters()) {
+        for (std::size_t card = 0; card < slot->childCount(); ++card) {
+            const MoveDefinition* move = standingMove(*fighter, buttonOf(*slot->child(card)));
+            if (!move) continue;
+            EXPECT_TRUE(cutscene(*move) && !powerCombo(*move)) << fighter->characterName << " card " << card << " casts "
+                                                               << move->moveName;
+        }
+        const MoveDefinition* tutorial = standingMove(*fighter, buttonOf(*slot->child(1)));
+        ASSERT_TRUE(tutorial) << fighter->characterName << " has no combo for card 1";
+        EXPECT_TRUE(tutorial->moveName.starts_with("Combo2") && tutorial->moveName.ends_with("_M")) << tutorial->moveName;
     }
 }
 
@@ -115,9 +139,15 @@ TEST_F(HudPad, TheKeyboardHoldsEveryButtonOfThePad) {
         if (const char* button = view::KeyboardPad::buttonFor(key)) held.insert(button);
     const auto buttons = group();
     ASSERT_TRUE(buttons);
-    for (std::size_t i = 0; i < buttons->childCount(); ++i) {
-        const auto touch = buttons->child(i)->get<engine::TouchButton>();
-        ASSERT_TRUE(touch);
+    std::vector<engine::Handle<engine::Object>> pressable;
+    for (std::size_t i = 0; i < buttons->childCount(); ++i) pressable.push_back(buttons->child(i));
+    const auto slot = buttons->findChild("ComboButton");
+    ASSERT_TRUE(slot);
+    for (std::size_t i = 0; i < slot->childCount(); ++i) pressable.push_back(slot->child(i));
+    for (const auto& button : pressable) {
+        if (button == slot) continue;
+        const auto touch = button->get<engine::TouchButton>();
+        ASSERT_TRUE(touch) << button->name();
         EXPECT_TRUE(held.count(touch->buttonName)) << "no key holds " << touch->buttonName;
     }
 }

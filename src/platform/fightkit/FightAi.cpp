@@ -197,6 +197,7 @@ int FightAi::pickMove(const View& v, const FightAiProfile& profile, AiState& ai,
         const MoveDefinition& m = v.table.at(i);
         if ((m.input.stance == MoveInput::Stance::Jumping) != airborne) continue;
         if (!m.attacks() || m.reach < v.distance || m.startUpFrames > maxStartUp || !v.affords(m)) continue;
+        if (m.playerOnly) continue;
         if (m.special && !m.isCutscene && !allowSpecial) continue;
         if (skipHigh && m.height == MoveDefinition::HitHeight::High) continue;
         if (count < 64) candidates[count++] = i;

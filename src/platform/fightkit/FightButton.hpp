@@ -19,8 +19,16 @@ enum class FightButton : std::int32_t {
     Button10 = 10,
     Button11 = 11,
     Button12 = 12,
+    Button13 = 13,
+    Button14 = 14,
+    Button15 = 15,
+    Button16 = 16,
+    Button17 = 17,
     Start = 24,
 };
+
+// The move buttons run 1 to kLastMoveButton; Start lies apart.
+inline constexpr int kLastMoveButton = 17;
 
 constexpr std::uint32_t buttonBit(FightButton b) { return 1u << static_cast<std::uint32_t>(b); }
 

@@ -180,7 +180,7 @@ MoveDefinitionPtr readMove(const Field& f, Range active = kActiveFrames) {
     m->moveName = f.at("name").text();
     m->input.button = static_cast<FightButton>(f.integerOr("button", 0));
     const int button = static_cast<int>(m->input.button);
-    if (button < 0 || button > 12) f.at("button").fail("must be 0 (none) to 12");
+    if (button < 0 || button > kLastMoveButton) f.at("button").fail("must be 0 (none) to " + std::to_string(kLastMoveButton));
     if (f.has("stance")) m->input.stance = static_cast<MoveInput::Stance>(f.at("stance").choice(kStances));
     if (f.has("direction")) m->input.direction = static_cast<MoveInput::Direction>(f.at("direction").choice(kDirections));
     m->startUpFrames = f.at("startUp").integer(kFrames);
@@ -205,6 +205,7 @@ MoveDefinitionPtr readMove(const Field& f, Range active = kActiveFrames) {
     m->loop = f.flagOr("loop", false);
     m->isCutscene = f.flagOr("isCutscene", false);
     m->isTwoPlayers = f.flagOr("isTwoPlayers", false);
+    m->playerOnly = f.flagOr("playerOnly", false);
     m->cutsceneObjectPath = f.textOr("cutsceneObject", "");
     if (f.has("particle")) {
         const Field p = f.at("particle");

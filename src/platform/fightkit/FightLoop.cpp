@@ -26,7 +26,7 @@ const std::string& buttonName(int player, int button) {
         for (int p = 1; p <= 2; ++p) {
             std::string prefix = "P";
             prefix += std::to_string(p);
-            for (int b = 1; b <= 12; ++b) made[p - 1][b] = prefix + "Button" + std::to_string(b);
+            for (int b = 1; b <= kLastMoveButton; ++b) made[p - 1][b] = prefix + "Button" + std::to_string(b);
             made[p - 1][kStart] = prefix + "Start";
         }
         return made;
@@ -36,7 +36,7 @@ const std::string& buttonName(int player, int button) {
 
 template <class F>
 void forEachButton(F&& f) {
-    for (int b = 1; b <= 12; ++b) f(b);
+    for (int b = 1; b <= kLastMoveButton; ++b) f(b);
     f(kStart);
 }
 

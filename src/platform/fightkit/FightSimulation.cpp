@@ -405,7 +405,7 @@ void FightSimulation::controlFree(int player, const FightInput& in) {
     f.comboHits = 0;
 
     if (!config.lockInputs && in.pressed) {
-        for (int b = 1; b <= 12; ++b) {
+        for (int b = 1; b <= kLastMoveButton; ++b) {
             const auto button = static_cast<FightButton>(b);
             if (!in.isPressed(button)) continue;
             events_->buttonPress(button, definition(player));

@@ -37,6 +37,7 @@ struct MoveDefinition {
     float gaugeCost = 0.f;   // percent of the full gauge the move spends
     bool special = false;    // a special move, used by the AI with its special-move chance
     bool guard = false;      // a guard move: blocks every height while active
+    bool playerOnly = false; // the computer never picks it (a move whose cost only a player pays)
 
     std::string animationClip;
     float animationSpeed = 1.f;

@@ -17,13 +17,17 @@ struct ButtonKey {
 };
 
 // The framework's moves sit on its buttons this way: 1 light punch, 2 heavy kick, 3 heavy punch,
-// 4 light kick, 5 the guard, 6 and 7 the specials, 8 the power combo, 9 and 10 the next combos;
-// Start is where the HUD looks for pause. Light attacks on the home row, heavy ones above them.
+// 4 light kick, 5 the guard, 6 and 7 the specials, 8 the power combo, 9 to 17 the combos (also on
+// the digits 1 to 9); Start is where the HUD looks for pause. Light attacks on the home row, heavy
+// ones above them.
 constexpr std::array kButtonKeys{
     ButtonKey{SDLK_j, "P1Button1"},  ButtonKey{SDLK_k, "P1Button4"},     ButtonKey{SDLK_u, "P1Button3"},
     ButtonKey{SDLK_i, "P1Button2"},  ButtonKey{SDLK_SPACE, "P1Button5"}, ButtonKey{SDLK_l, "P1Button6"},
     ButtonKey{SDLK_o, "P1Button7"},  ButtonKey{SDLK_p, "P1Button8"},     ButtonKey{SDLK_n, "P1Button9"},
     ButtonKey{SDLK_m, "P1Button10"}, ButtonKey{SDLK_ESCAPE, "P1Start"},
+    ButtonKey{SDLK_1, "P1Button9"},  ButtonKey{SDLK_2, "P1Button10"},    ButtonKey{SDLK_3, "P1Button11"},
+    ButtonKey{SDLK_4, "P1Button12"}, ButtonKey{SDLK_5, "P1Button13"},    ButtonKey{SDLK_6, "P1Button14"},
+    ButtonKey{SDLK_7, "P1Button15"}, ButtonKey{SDLK_8, "P1Button16"},    ButtonKey{SDLK_9, "P1Button17"},
 };
 
 constexpr const char* kHorizontal = "Horizontal";

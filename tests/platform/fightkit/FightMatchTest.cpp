@@ -34,6 +34,11 @@ public:
     void hit(const HitBox&, const MoveDefinitionPtr&, const FighterDefinitionPtr&) override { ++hits; }
     void block(const HitBox&, const MoveDefinitionPtr&, const FighterDefinitionPtr&) override { ++blocks; }
     void timeOver() override { lines.push_back("TimeOver"); }
+    void moveCast(const MoveDefinitionPtr& move, const FighterDefinitionPtr&) override {
+        if (move) casts.push_back(move->moveName);
+    }
+
+    std::vector<std::string> casts;
 
     int hits = 0;
     int blocks = 0;
@@ -87,6 +92,24 @@ TEST(FightMatch, TwoComputerPlayersFightToTheEndWithEventsInOrder) {
     const int winner = match.fight().winner();
     EXPECT_GE(match.fight().fighter(winner).roundsWon, 2);
     EXPECT_EQ(log.lines[log.lines.size() - 2], "RoundEnd " + std::to_string(winner));
+}
+
+// The power combo is the player's alone; the computer at its most skilled still casts the other
+// cut-scene moves.
+TEST(FightMatch, TheComputerNeverPicksAPlayerOnlyMove) {
+    int combos = 0;
+    for (std::uint64_t seed : {3u, 11u, 29u}) {
+        EventLog log;
+        auto options = matchOptions(static_cast<int>(seed % 5), AiDifficulty::Impossible, AiDifficulty::Impossible, seed);
+        options.events = &log;
+        FightMatchRunner match(options);
+        match.runToEnd(kMatchStepLimit);
+        for (const std::string& name : log.casts) {
+            EXPECT_NE(name, "Combo1_Power") << "seed " << seed;
+            if (name.rfind("Combo", 0) == 0) ++combos;
+        }
+    }
+    EXPECT_GT(combos, 0) << "the computers cast no combo at all";
 }
 
 TEST(FightMatch, SameSeedPlaysTheSameMatch) {
