@@ -2,9 +2,16 @@
 
 #include "monetisation/AppTrackingConsent.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Object.hpp"
 
 namespace app {
 
-void buildConsentScene(engine::Engine& e) { e.createObject("AppTrackingConsent")->add<game::AppTrackingConsent>(); }
+void buildConsentScene(engine::Engine& e) {
+    // Off while it is configured, so it starts with the settings' values.
+    auto holder = e.createObject("AppTrackingConsent");
+    holder->setActive(false);
+    holder->add<game::AppTrackingConsent>()->configure(e.settings());
+    holder->setActive(true);
+}
 
 } // namespace app

@@ -189,6 +189,20 @@ void addCoreCommands(Driver& d) {
         expectArgs(a, 0, 0, "scene");
         return {dr.engine().activeSceneName()};
     });
+    // The start-up takes as long as the consent answer and the ad network's start take.
+    d.addCommand("wait", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
+        expectArgs(a, 2, 3, "wait scene NAME [SECONDS]");
+        if (a[0] != "scene") throw DriverError("wait scene NAME [SECONDS], not wait " + a[0]);
+        const double after = a.size() == 3 ? parseNumberIn(a[2], "SECONDS", 0, kMaxRunSeconds) : 0.0;
+        const double limit = dr.engine().clock().preciseUnscaledTime() + kMaxWaitSeconds;
+        while (dr.engine().activeSceneName() != a[1]) {
+            if (dr.engine().clock().preciseUnscaledTime() > limit)
+                throw DriverError("scene " + a[1] + " did not come within " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " s");
+            dr.engine().step();
+        }
+        dr.engine().advance(after);
+        return {"ok"};
+    });
     d.addCommand("screens", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
         expectArgs(a, 0, 0, "screens");
         std::vector<std::string> names;

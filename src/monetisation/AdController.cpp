@@ -53,17 +53,6 @@ void withController(const std::string& what, const std::function<void(AdControll
     engine::guarded("AdController." + what, [&] { step(*controller); });
 }
 
-// We pass on the player's own answer on the consent form and nothing else: without an answer
-// the mediation network hears nothing and keeps to its own default, which is no consent.
-void passOnConsent(sdk::AdMediation& mediation) {
-    if (!sdk::Sdks::exists()) return;
-    switch (sdk::Sdks::current().consent().status()) {
-    case sdk::ConsentStatus::Given: mediation.setConsentGiven(true); return;
-    case sdk::ConsentStatus::Refused: mediation.setConsentGiven(false); return;
-    default: say("AdController: the player has not answered the consent form; no consent passed on"); return;
-    }
-}
-
 // The partners' child-audience keys are our mediation account's configuration.
 void setChildAudienceKeys(sdk::AdMediation& mediation) {
     static constexpr const char* kPath = "ads.mediation.childAudienceKeys";
@@ -223,11 +212,26 @@ void AdController::startUp() {
     if (s) StartAdController();
 }
 
+// Without an answer the mediation network hears nothing and keeps to its own default, which is no consent.
+void AdController::PassOnConsent(sdk::AdMediation& mediation) {
+    if (!sdk::Sdks::exists()) return;
+    switch (sdk::Sdks::current().consent().status()) {
+    case sdk::ConsentStatus::Given:
+        mediation.setConsentGiven(true);
+        mediation.setPrivacyValue("do_not_sell", "false");
+        return;
+    case sdk::ConsentStatus::Refused:
+        mediation.setConsentGiven(false);
+        mediation.setPrivacyValue("do_not_sell", "true");
+        return;
+    default: say("AdController: the player has not answered the consent form; no consent passed on"); return;
+    }
+}
+
 void AdController::setPrivacyValues(sdk::AdMediation& mediation) {
-    mediation.setPrivacyValue("do_not_sell", "false");
     mediation.setPrivacyValue("is_child_directed", "false");
     mediation.setPauseGameDuringAds(true);
-    passOnConsent(mediation);
+    PassOnConsent(mediation);
     mediation.setPrivacyValue("is_deviceid_optout", "false");
     mediation.setPrivacyValue("is_child_directed", "false");
     setChildAudienceKeys(mediation);
@@ -255,8 +259,7 @@ void AdController::subscribeToMediation(sdk::AdMediation& mediation) {
 void AdController::StartAdController() {
     sdk::AdMediation& mediation = sdk::Sdks::current().mediation();
     mediation.setPrivacyValue("is_child_directed", "false");
-    passOnConsent(mediation);
-    mediation.setPrivacyValue("do_not_sell", "false");
+    PassOnConsent(mediation);
     mediation.validateIntegration();
     mediation.setStartListener({weakly([](AdController& c) { c.SdkInitializationCompletedEvent(); }),
                                 [](const std::string& error) { engine::Log::error("Initialization error: " + error); }});

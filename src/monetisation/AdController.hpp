@@ -82,6 +82,11 @@ public:
     static void TryDestroyBannerAd(BannerAdTypes type);
     static void TryPromptRateMenu(bool ratePopUp);
 
+    // The player's own answer on the consent form to the mediation network, with "do_not_sell"
+    // following it ("false" after a yes, "true" after a no); without an answer nothing is passed
+    // on, so a refusal is never overwritten by a later scene.
+    static void PassOnConsent(sdk::AdMediation& mediation);
+
     // ---------------------------------------------------------------- rewarded requests
     // Names one rewarded request; never 0.
     using RewardTicket = std::uint64_t;

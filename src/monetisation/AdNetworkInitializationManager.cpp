@@ -11,29 +11,6 @@
 
 namespace game {
 
-namespace {
-
-// What the consent service's answers leave for the routine to read.
-struct ConsentProgress {
-    bool done = false;
-};
-
-void askPlayer(sdk::ConsentService& consent, const std::shared_ptr<ConsentProgress>& progress) {
-    consent.requestInfoUpdate({}, [&consent, progress](const std::optional<sdk::ConsentError>& error) {
-        if (error) {
-            engine::Log::warning("AdNetworkInitializationManager: consent update failed: " + error->message);
-            progress->done = true;
-            return;
-        }
-        consent.loadAndShowFormIfRequired([progress](const std::optional<sdk::ConsentError>& formError) {
-            if (formError) engine::Log::warning("AdNetworkInitializationManager: consent form: " + formError->message);
-            progress->done = true;
-        });
-    });
-}
-
-} // namespace
-
 void AdNetworkInitializationManager::add(const engine::Component& owner, AdNetworkSdkInitializationAddition callback) {
     adNetworkSdkInitializationAddition.subscribe(owner, std::move(callback));
 }
@@ -48,19 +25,8 @@ void AdNetworkInitializationManager::onFirstFrame() {
 }
 
 engine::Routine AdNetworkInitializationManager::startNetwork() {
-    // The player is asked at once, while the start waits its moment.
-    std::shared_ptr<ConsentProgress> asked;
-    if (sdk::Sdks::exists() && sdk::Sdks::current().consent().status() == sdk::ConsentStatus::Unknown) {
-        asked = std::make_shared<ConsentProgress>();
-        askPlayer(sdk::Sdks::current().consent(), asked);
-    }
     if (engine().clock().timeScale() == 0) co_await engine::realSeconds(2.0 * startDelaySeconds);
     else co_await engine::seconds(startDelaySeconds);
-    if (asked) {
-        // The frame holds `asked` while the routine waits; the wait only looks at it.
-        const ConsentProgress* seen = asked.get();
-        co_await engine::until([seen] { return seen->done; });
-    }
     if (!sdk::Sdks::exists()) {
         engine::Log::error("AdNetworkInitializationManager: no ad network in this run");
         co_return;

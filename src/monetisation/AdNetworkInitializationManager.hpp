@@ -4,8 +4,8 @@
 // controller's first loads, the app-open launcher's first load).
 //
 // The network never starts without the player's answer allowing ads: when the consent service
-// says ads may not be requested, it logs and raises nothing, so nothing of that network loads this
-// run. When nobody has asked the player yet this run, it asks first.
+// says ads may not be requested (the first scene asked), it logs and raises nothing, so nothing of
+// that network loads this run.
 #include <functional>
 
 #include "platform/engine/Component.hpp"

@@ -8,6 +8,7 @@
 #include "monetisation/AnalyticsManager.hpp"
 #include "monetisation/AppOpenAdLauncher.hpp"
 #include "monetisation/AppOpenAdManager.hpp"
+#include "monetisation/AppTrackingConsent.hpp"
 #include "monetisation/BannerBackgroundSize.hpp"
 #include "monetisation/LiveOpsAnalyticsManager.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
@@ -32,7 +33,7 @@ const StartValues kStart{
     // run flags and what is pending
     AdConstants::currentState, AdConstants::isShowingMediationIntersititialReward, AdConstants::sawRewarded,
     AdConstants::resumeFromAds, AdConstants::IsAdWasShowing, AppOpenAdManager::ConfigOpenApp,
-    AppOpenAdManager::ConfigResumeApp, PluginCallBacksManager::reward, PluginCallBacksManager::rewardTicket,
+    AppOpenAdManager::ConfigResumeApp, AppTrackingConsent::_isInitialized, PluginCallBacksManager::reward, PluginCallBacksManager::rewardTicket,
     AnalyticsManager::sentFirstFlowKeys, AnalyticsManager::lastFirstFlowAttempt,
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // TavoAnalysisManager: starts the analytics suite, owns the switch `sendAnalytics` that every
 // sender of the suite's events checks, sends the ad-show events, and holds the remote-config
-// entries (their defaults come from the settings; the fetch that overwrites them comes later).
+// entries (their defaults come from the settings) that a remote fetch overwrites, and reports the
+// revenue of every paid impression of both ad networks.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "platform/engine/Event.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/sdk/AdTypes.hpp"
+#include "platform/sdk/RemoteConfig.hpp"
 
 namespace engine {
 class Settings;
@@ -65,11 +67,16 @@ public:
     void AdAnalysis(AdController::BannerAdTypes type);
     void AdAnalysis(const std::string& eventName);
 
-    // The impression data of the mediation network; the revenue report itself comes with the
-    // remote-config and revenue work, until then the impression is only logged.
+    // Fetches the remote values after every start-up attempt of the suite and, after a failure, every
+    // 10 s. One fetch at a time: while one runs or its retry waits, another start only logs, so the
+    // suite's repeated start-ups never multiply the chains into the service's throttle.
+    void FetchRemoteConfig();
+
+    // One impression of the mediation network, reported at once in US dollars.
     void PaidAdAnalytics(const sdk::ImpressionData& impression);
-    // A paid impression of the second network, by ad kind name ("REWARD_ADNETWORK", "OPEN_AD"); its
-    // revenue report comes with the same work, until then it is only logged.
+    // A paid impression of the second network, by ad kind name ("REWARD_ADNETWORK", "OPEN_AD"):
+    // attribution hears each impression as it comes; the analytics event waits until the kind's
+    // stored sum reaches 0.01.
     void PaidAdAnalytics(std::string_view kindName, const sdk::AdResponseInfo& response, const sdk::AdValue& value);
 
     // The not yet reported revenue of an ad kind under "tROAS" + kind name, as stored text ("0").
@@ -81,9 +88,14 @@ public:
 
     void onWake() override;
     void onFirstFrame() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     void finishCloudStart(bool available);
+    void onFetchEnded(sdk::TaskOutcome outcome);
+    void copyRemoteValues(const sdk::RemoteValues& values);
+
+    bool fetchRunning_ = false;
 };
 
 } // namespace game

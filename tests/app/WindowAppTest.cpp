@@ -92,7 +92,7 @@ TEST(WindowApp, AHeadlessScriptLeavesAPictureOfWhereItEnded) {
     TempDir data("dojo-window-data");
     TempDir out("dojo-shots");
     const std::string path = (out.path() / "end of script.png").string();
-    const auto run = testing_support::runDojoScript("# on to the menu\nadvance 4\n", data.str(), "--screenshot '" + path + "'");
+    const auto run = testing_support::runDojoScript("# on to the menu\nwait scene MainMenu 1\n", data.str(), "--screenshot '" + path + "'");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.lines, (std::vector<std::string>{"ok", "ok"}));
     const Picture picture(path);

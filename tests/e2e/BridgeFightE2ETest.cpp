@@ -32,7 +32,7 @@ TEST(BridgeFightE2E, AReturningPlayerSetsUpAMapFightAndPressesTheFightButton) {
     ASSERT_EQ(game.run("set int FirstPlay 4"), "ok");
     ASSERT_EQ(game.run("set int CurrentPlayer 3"), "ok");
     game.engine().step();
-    ASSERT_EQ(game.run("advance 3.1"), "ok");
+    ASSERT_EQ(game.run("wait scene MainMenu 0.1"), "ok");
     ASSERT_EQ(game.run("scene"), "MainMenu");
 
     const std::string bridge = "call \"Main Camera\" ";
@@ -92,7 +92,7 @@ TEST(BridgeFightE2E, ANewPlayersTutorialFightStartsByItselfAfterTheCount) {
 
 TEST(BridgeFightE2E, ANewPlayersOnboardingStageIsSavedBeforeAnythingElseCanLoseIt) {
     testing_support::TempDir data;
-    const auto run = testing_support::runDojoScript("advance 3.2\nkill\nget int FirstPlay\nget int soundEnabled\n", data.str());
+    const auto run = testing_support::runDojoScript("wait scene MainMenu 0.2\nkill\nget int FirstPlay\nget int soundEnabled\n", data.str());
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_GE(run.lines.size(), 2u);
     EXPECT_EQ(run.lines[run.lines.size() - 2], "1");

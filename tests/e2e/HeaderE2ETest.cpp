@@ -41,7 +41,7 @@ TEST(HeaderE2E, AFreshStartShowsTheStoredLevelsMarkersAndBelts) {
     for (const Case& c : cases) {
         SCOPED_TRACE("MaximumLevelPlayed " + std::to_string(c.level));
         testing_support::TempDir data("dojo-header");
-        std::string script = "set int MaximumLevelPlayed " + std::to_string(c.level) + "\nsave\nframes 2\nadvance 3.1\nscene\n";
+        std::string script = "set int MaximumLevelPlayed " + std::to_string(c.level) + "\nsave\nframes 2\nwait scene MainMenu 0.1\nscene\n";
         for (int m = 0; m < 5; ++m) script += "dump Canvas/Header/Bar/LevelMarkers/Marker" + std::to_string(m) + "\n";
         script += "dump Canvas/Header/Bar/StartBelt\ndump Canvas/Header/Bar/EndBelt\n";
         const auto run = testing_support::runDojoScript(script, data.str());

@@ -17,7 +17,7 @@ TEST(MainMenuE2E, AReturningPlayerWearsTheGloveAndEveryButtonEndsOnAScreen) {
         {"set int FirstPlay 4", "ok"},
         {"set int Glove 12", "ok"},
         {"save", "ok"},
-        {"advance 4", "ok"},
+        {"wait scene MainMenu 1", "ok"},
         {"screens", "MainMenu(Clone)"},
         {"get float Gloves", "1.3"},
         {"active MainMenu(Clone)/TutorialHighlight", "false"},
@@ -42,7 +42,7 @@ TEST(MainMenuE2E, AReturningPlayerWearsTheGloveAndEveryButtonEndsOnAScreen) {
         {"kill", "ok"},
         {"get int vibrationEnabled", "1"},
         {"get int soundEnabled", "0"},
-        {"advance 4", "ok"},
+        {"wait scene MainMenu 1", "ok"},
         {"call MainMenu(Clone) settingButtonClicked", "ok"},
         {"frames 1", "ok"},
         {"call SettingMenu(Clone) GoBack", "ok"},
@@ -80,7 +80,7 @@ TEST(MainMenuE2E, AReturningPlayerWearsTheGloveAndEveryButtonEndsOnAScreen) {
 
 TEST(MainMenuE2E, ANewPlayerLandsOnTheMainMenuWithItsFirstPlayHighlight) {
     testing_support::TempDir data("dojo-mainmenu");
-    const auto run = testing_support::runDojoScript("advance 4\nscreens\nget int FirstPlay\nactive MainMenu(Clone)/TutorialHighlight\n", data.str());
+    const auto run = testing_support::runDojoScript("wait scene MainMenu 1\nscreens\nget int FirstPlay\nactive MainMenu(Clone)/TutorialHighlight\n", data.str());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.lines, (std::vector<std::string>{"ok", "MainMenu(Clone)", "1", "true"}));
 }

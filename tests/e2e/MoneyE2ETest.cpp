@@ -23,7 +23,7 @@ using testing_support::Dialogue;
 using testing_support::play;
 
 // The start-up chain to the menu scene, with the ad networks and the store up.
-const std::pair<std::string, std::string> kStart{"advance 5", "ok"};
+const std::pair<std::string, std::string> kStart{"wait scene MainMenu 2", "ok"};
 
 nlohmann::json storeState(const TempDir& data) {
     std::ifstream in(data.path() / "sdk" / "store.json");

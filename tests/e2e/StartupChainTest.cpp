@@ -9,10 +9,11 @@ namespace {
 
 TEST(StartupChainE2E, ConsentThenManagersThenTheMenuSceneThroughTheScriptRunner) {
     testing_support::TempDir data;
-    const auto run = testing_support::runDojoScript("scene\nframes 2\nscene\nadvance 3.1\nscene\nexists Canvas/Header\n",
-                                                    data.str());
+    // The consent scene stays while the player answers the form.
+    const auto run = testing_support::runDojoScript(
+        "scene\nframes 2\nscene\nwait scene Managers\nadvance 3.1\nscene\nexists Canvas/Header\n", data.str());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.lines, (std::vector<std::string>{"Consent", "ok", "Managers", "ok", "MainMenu", "true"}));
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"Consent", "ok", "Consent", "ok", "ok", "MainMenu", "true"}));
 }
 
 TEST(StartupChainE2E, OneMusicControllerSurvivesIntoTheMenuSceneAndPlaysTheMenuMusic) {

@@ -12,7 +12,7 @@ namespace {
 TEST(TestingToolsE2E, TheTestingNameOpensTheToolsAndTheyStoreWhatTheySay) {
     testing_support::TempDir data("dojo-tools");
     const std::string script =
-        "set string playerName Tam!rOx\nset int MaximumLevelPlayed 5\nsave\nframes 2\nadvance 3.1\n"
+        "set string playerName Tam!rOx\nset int MaximumLevelPlayed 5\nsave\nframes 2\nwait scene MainMenu 0.1\n"
         "exists TestingTools(Clone)\n"                                       // 0
         "call TestingTools(Clone) addCoins\nget int COINS_KEY\n"              // 1, 2
         "call TestingTools(Clone) LevelUp\nget int MaximumLevelPlayed\nget int MaximumEpisodePlayed\n"  // 3-5
@@ -47,7 +47,7 @@ TEST(TestingToolsE2E, TheTestingNameOpensTheToolsAndTheyStoreWhatTheySay) {
 TEST(TestingToolsE2E, AnyOtherNameNeverSeesThem) {
     testing_support::TempDir data("dojo-tools");
     const auto run = testing_support::runDojoScript(
-        "set string playerName Tamirox\nsave\nframes 2\nadvance 3.1\nexists TestingTools(Clone)\n", data.str());
+        "set string playerName Tamirox\nsave\nframes 2\nwait scene MainMenu 0.1\nexists TestingTools(Clone)\n", data.str());
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.lines.back(), "false");
 }

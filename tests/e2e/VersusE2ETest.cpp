@@ -56,7 +56,7 @@ TEST(VersusE2E, CoinPurchasesOfThePanelSurviveAKill) {
     std::string script = "frames 1\nset int FirstPlay 4\n";
     for (const auto& line : kReturningPlayer) script += line + "\n";
     script +=
-        "frames 1\nadvance 3.1\ncall MainMenu(Clone) quickStartButtonClicked\nframes 2\n"
+        "frames 1\nwait scene MainMenu 0.1\ncall MainMenu(Clone) quickStartButtonClicked\nframes 2\n"
         "click VersusMenu(Clone)/Canvas/PlayerMeta/HealthRow/CoinBtn\n"
         "click VersusMenu(Clone)/Canvas/PlayerMeta/PowerRow/CoinBtn\n"
         "kill\nget int Health17\nget float Player17PowerMultiplyer\nget int COINS_KEY\n";

@@ -15,6 +15,7 @@
 #include "state/GameConstants.hpp"
 #include "state/MapProgressManager.hpp"
 #include "support/TestGame.hpp"
+#include "support/StartUp.hpp"
 
 namespace fight_test {
 
@@ -31,7 +32,7 @@ public:
         engine().step();
         if (beforeMenu) beforeMenu(game_);
         engine().step();
-        engine().advance(3.1);
+        testing_support::advanceIntoScene(engine());
         // The bridge's template copy starts on the frame after the scene's.
         frames(2);
         for (const auto& root : engine().roots())

@@ -391,6 +391,7 @@ struct ConsentCase {
     std::optional<sdk::ConsentOutcome> answer;  // none: the form was never shown
     std::optional<bool> mediationConsent;
     const char* analyticsConsent;
+    std::optional<std::string> doNotSell;  // none: never written, so a refusal is never overwritten
 };
 
 class AdConsent : public ::testing::TestWithParam<ConsentCase> {};
@@ -409,6 +410,7 @@ TEST_P(AdConsent, OnlyThePlayersOwnAnswerIsPassedOn) {
     w.eng().advance(1.0);
 
     EXPECT_EQ(w.sdks().mediation().consentGiven(), c.mediationConsent);
+    EXPECT_EQ(w.sdks().mediation().privacyValue("do_not_sell"), c.doNotSell);
     const auto calls = w.sdks().analytics().recorder().callsNamed("setConsent");
     ASSERT_FALSE(calls.empty());
     for (const char* type : {"adUserData", "analyticsStorage", "adPersonalization", "adStorage"})
@@ -416,9 +418,9 @@ TEST_P(AdConsent, OnlyThePlayersOwnAnswerIsPassedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ad, AdConsent,
-                         ::testing::Values(ConsentCase{"PlayerSaidYes", sdk::ConsentOutcome::Given, true, "granted"},
-                                           ConsentCase{"PlayerSaidNo", sdk::ConsentOutcome::Refused, false, "denied"},
-                                           ConsentCase{"NeverAsked", std::nullopt, std::nullopt, "denied"}),
+                         ::testing::Values(ConsentCase{"PlayerSaidYes", sdk::ConsentOutcome::Given, true, "granted", "false"},
+                                           ConsentCase{"PlayerSaidNo", sdk::ConsentOutcome::Refused, false, "denied", "true"},
+                                           ConsentCase{"NeverAsked", std::nullopt, std::nullopt, "denied", std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdPrivacy, ThePrivacyValuesGoOutInOrderBeforeTheNetworkStarts) {
@@ -426,10 +428,10 @@ TEST(AdPrivacy, ThePrivacyValuesGoOutInOrderBeforeTheNetworkStarts) {
     w.startController();
     std::vector<std::string> keys;
     for (const auto& [key, value] : w.sdks().mediation().privacyHistory()) keys.push_back(key + "=" + value);
-    const std::vector<std::string> expected{"do_not_sell=false",        "is_child_directed=false",
-                                            "is_deviceid_optout=false", "is_child_directed=false",
-                                            "partner01_child_audience=true", "is_child_directed=false",
-                                            "do_not_sell=false"};
+    // Nobody answered the consent form in this world: "do_not_sell" is left to the player's answer.
+    const std::vector<std::string> expected{"is_child_directed=false", "is_deviceid_optout=false",
+                                            "is_child_directed=false", "partner01_child_audience=true",
+                                            "is_child_directed=false"};
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(w.sdks().mediation().pausesGameDuringAds());
     EXPECT_TRUE(w.sdks().mediation().isInitialised());

@@ -59,8 +59,9 @@ TEST(AdManagersPlacement, TheSecondNetworksManagersStartItOnceThePlayerAllowsAds
         game::placeAdNetworkManagers(e);
     });
     w.eng().addScene("MainMenu", [](engine::Engine&) {});
+    w.answerConsent();  // in the first scene
     w.eng().loadScene("Managers");
-    w.eng().advance(3.0);  // the player answers the consent form; the network starts
+    w.eng().advance(3.0);  // the network starts
     ASSERT_TRUE(w.sdks().adNetwork().isInitialised());
     w.eng().loadScene("MainMenu");
     w.eng().advance(8.0);  // the first loads, at 2, 4 and 6 s after the start

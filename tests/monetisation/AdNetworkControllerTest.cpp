@@ -442,7 +442,7 @@ class AdNetworkStart : public ::testing::TestWithParam<StartCase> {};
 TEST_P(AdNetworkStart, TheNetworkStartsOnlyWithThePlayersAnswerAllowingAds) {
     const StartCase& c = GetParam();
     World w;
-    w.sdks().consent().setOutcome(c.consent);
+    w.answerConsent(c.consent);
     w.sdks().adNetwork().setStartSucceeds(c.networkStarts);
     int raised = 0;
     auto heard = game::AdNetworkInitializationManager::adNetworkSdkInitializationAddition.subscribe([&] { ++raised; });
@@ -463,8 +463,7 @@ INSTANTIATE_TEST_SUITE_P(AdNetwork, AdNetworkStart,
 TEST(AdNetworkStartTiming, WaitsOneScaledSecondOrTwoRealSecondsWhileTheGameStandsStill) {
     for (const double timeScale : {1.0, 0.0}) {
         World w;
-        w.sdks().consent().requestInfoUpdate({}, [&](const auto&) { w.sdks().consent().loadAndShowFormIfRequired([](const auto&) {}); });
-        w.eng().advance(3.0);  // the player has answered in an earlier scene
+        w.answerConsent();
         w.eng().clock().setTimeScale(timeScale);
         w.eng().createObject("AdNetworkInitializationManager")->add<game::AdNetworkInitializationManager>();
         const double wait = timeScale == 0 ? 2.0 : 1.0;
@@ -477,9 +476,10 @@ TEST(AdNetworkStartTiming, WaitsOneScaledSecondOrTwoRealSecondsWhileTheGameStand
 
 TEST(AdNetworkStartUp, TheControllerRegistersItsFirstLoadsOnTheStartEvent) {
     World w;
+    w.answerConsent();
     auto net = placeAdNetwork(w, [](AdNetworkController& n) { n.shouldLoadStaticOnInitilization = false; });
     w.eng().createObject("AdNetworkInitializationManager")->add<game::AdNetworkInitializationManager>();
-    w.eng().advance(5.0);  // the consent form (2.3 s), the start (0.2 s) and the interstitial's 2 s
+    w.eng().advance(5.0);  // the manager's 1 s, the start (0.2 s) and the interstitial's 2 s
     EXPECT_TRUE(loaded(net->interstitialAdNetworkAd));
     EXPECT_FALSE(net->rewardedAd);
     w.eng().advance(4.0);

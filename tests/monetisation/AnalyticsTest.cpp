@@ -199,8 +199,9 @@ TEST(AnalyticsGates, TheAdShowEventsFollowTheAdsThatShow) {
     w.eng().advance(15.0);
     controller->ShowAd(game::AdController::AdType::INTERSTITIAL);
     w.eng().advance(1.0);
-    EXPECT_EQ(w.suiteEvents(),
-              (std::vector<std::string>{"ad_rewarded", "ad_banner", "ad_interstitial_rewarded", "ad_interstitial"}));
+    std::vector<std::string> shows = w.suiteEvents();
+    std::erase(shows, "ad_impression");  // the revenue of the same ads
+    EXPECT_EQ(shows, (std::vector<std::string>{"ad_rewarded", "ad_banner", "ad_interstitial_rewarded", "ad_interstitial"}));
 }
 
 TEST(AnalyticsCampaign, AnEventIsSentOncePerInstallAndNotLostWhileTheSuiteStarts) {

@@ -15,6 +15,7 @@
 #include "monetisation/RewardLoadingMenuListiner.hpp"
 #include "platform/sdk/Sdks.hpp"
 #include "state/GameConstants.hpp"
+#include "support/StartUp.hpp"
 
 namespace monetisation_test {
 
@@ -42,7 +43,7 @@ public:
         game_->start();
         engine().step();
         engine().step();
-        engine().advance(3.1);
+        testing_support::advanceIntoScene(engine());
     }
     // What the application does when it quits.
     void quit() { game_->quit(); }

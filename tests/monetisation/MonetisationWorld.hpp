@@ -108,6 +108,13 @@ public:
         holder->setActive(true);
         return controller;
     }
+    // The player answers the consent form, as the first scene asks before the managers' scene.
+    void answerConsent(sdk::ConsentOutcome answer = sdk::ConsentOutcome::Given) {
+        auto& consent = sdks_->consent();
+        consent.setOutcome(answer);
+        consent.requestInfoUpdate({}, [&consent](const auto&) { consent.loadAndShowFormIfRequired([](const auto&) {}); });
+        engine_->advance(3.0);
+    }
     engine::Handle<game::AdController> placeController() {
         return placeController([](game::AdController&) {});
     }

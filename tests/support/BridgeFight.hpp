@@ -8,6 +8,7 @@
 
 #include "platform/fightkit/MatchMode.hpp"
 #include "support/TestGame.hpp"
+#include "support/StartUp.hpp"
 
 namespace testing_support {
 
@@ -21,7 +22,7 @@ inline void startBridgeFight(TestGame& game, const std::vector<std::string>& sav
     ASSERT_EQ(game.run("set int FirstPlay 4"), "ok");
     for (const auto& line : saved) ASSERT_EQ(game.run(line), "ok") << line;
     game.engine().step();
-    ASSERT_EQ(game.run("advance 3.1"), "ok");
+    advanceIntoScene(game.engine());
     const std::string bridge = "call \"Main Camera\" ";
     ASSERT_EQ(game.run(bridge + "GoToMapModeScreen"), "ok");
     ASSERT_EQ(game.run("frames 1"), "ok");

@@ -9,6 +9,7 @@
 #include "app/Game.hpp"
 #include "platform/engine/Engine.hpp"
 #include "support/TempDir.hpp"
+#include "support/StartUp.hpp"
 
 namespace testing_support {
 
@@ -40,7 +41,7 @@ public:
         game_->start();
         engine().step();
         engine().step();
-        engine().advance(3.1);
+        advanceIntoScene(engine());
     }
 
 private:

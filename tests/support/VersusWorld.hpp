@@ -16,6 +16,7 @@
 #include "platform/fightkit/FightFramework.hpp"
 #include "state/GameConstants.hpp"
 #include "support/TestGame.hpp"
+#include "support/StartUp.hpp"
 
 namespace testing_support {
 
@@ -30,7 +31,7 @@ public:
         ASSERT_EQ(game_.run("set int FirstPlay 4"), "ok");
         for (const auto& line : saved) ASSERT_EQ(game_.run(line), "ok") << line;
         game_.engine().step();
-        ASSERT_EQ(game_.run("advance 3.1"), "ok");
+        advanceIntoScene(game_.engine());
         // A return from a map fight, which finds no main menu open and opens one.
         if (auto first = game::MainMenuListener::Share; first && first->hasObject()) first->object().root()->destroy();
         game_.engine().step();
