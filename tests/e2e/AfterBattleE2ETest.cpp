@@ -45,8 +45,7 @@ TEST(AfterBattleE2E, AWonFirstLevelIsStoredForGoodAndPaysOnce) {
     EXPECT_EQ(world.run("get int MaximumLevelPlayed"), "2");
     EXPECT_EQ(world.run(std::string("get int ") + kStars), "3");
     EXPECT_EQ(world.run("get int WinCounter"), "1");
-    // Nothing of it waits for a later save: a kill now keeps the win.
-    EXPECT_EQ(world.engine().store().pendingWrites(), 0u);
+    // That a kill now keeps the win is shown on a whole process below.
 
     // Level 1's coin factor is 1: 25 + 15.
     EXPECT_EQ(Screen::randomCoins, 40);
@@ -91,7 +90,7 @@ namespace {
 TEST(AfterBattleE2E, AWonQuickStartFightSurvivesAKillOnTheAfterBattleScreen) {
     testing_support::TempDir data("dojo-afterbattle");
     const std::string script =
-        "frames 1\nset int FirstPlay 4\nset int Health17 100000\nframes 1\nadvance 3.1\n"
+        "frames 1\nset int FirstPlay 4\nset int Health17 100000\nframes 1\nwait scene MainMenu 0.1\n"
         "call MainMenu(Clone) quickStartButtonClicked\nadvance 2.2\nclick VersusMenu(Clone)/Canvas/FightBtn\n"
         "advance 6\nclick FightButton\nai 1 on\nadvance 240\nscreens\nkill\n"
         "get int MaximumLevelPlayed\nget int Level.001.StarsCount17251\nget int WinCounter\n";

@@ -16,6 +16,7 @@ TEST(PrizesE2E, TheWheelsFreeSpinItsPrizeAndASpinBoughtForCoins) {
     const Dialogue dialogue = {
         {"set int FirstPlay 4", "ok"},
         {"save", "ok"},
+        {"wait scene MainMenu 1", "ok"},
         {"clock set 2026-12-27T10:00:00", "ok"},
         {"advance 4", "ok"},
         {"call RewardCalendarWindow buttonCloseWindow", "ok"},
@@ -57,6 +58,7 @@ TEST(PrizesE2E, OneDailyRewardALocalDayBehindUtc) {
     const Dialogue dialogue = {
         {"set int FirstPlay 4", "ok"},
         {"save", "ok"},
+        {"wait scene MainMenu 1", "ok"},
         {"clock set 2026-12-27T23:30:00 -480", "ok"},  // 15:30 on the 27th where the phone is
         {"advance 4", "ok"},
         {"active " + window + "/Canvas", "true"},
@@ -100,7 +102,7 @@ TEST(PrizesE2E, OneDailyRewardALocalDayBehindUtc) {
 TEST(PrizesE2E, ANewPlayerNeverSeesTheDailyWindow) {
     testing_support::TempDir data("dojo-daily");
     const Dialogue dialogue = {
-        {"advance 4", "ok"},
+        {"wait scene MainMenu 1", "ok"},
         {"get int FirstPlay", "1"},
         {"active MainMenu(Clone)/RewardCalendarWindow/Canvas", "false"},
     };

@@ -8,6 +8,7 @@
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Object.hpp"
 #include "state/GameConstants.hpp"
+#include "support/StartUp.hpp"
 #include "support/TestGame.hpp"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
         game.engine().step();
         ASSERT_EQ(game.run("set int FirstPlay 4"), "ok");
         game.engine().step();
-        game.engine().advance(3.1);
+        testing_support::advanceIntoScene(game.engine());
     }
     void openAt(const std::string& utc, int zoneMinutes) {
         ASSERT_EQ(game.run("clock set " + utc + " " + std::to_string(zoneMinutes)), "ok");
