@@ -1,5 +1,5 @@
 #pragma once
-// The click and back sounds of the menu buttons, through the one music player; silent while the
+// The click, back and unlock sounds of the menus, through the one music player; silent while the
 // player is not there (a screen opened on its own in a test, a scene without the managers).
 #include "state/BackgroundMusicController.hpp"
 
@@ -11,6 +11,10 @@ inline void playClickSound() {
 
 inline void playBackSound() {
     if (const auto music = BackgroundMusicController::instance()) music->playSound(music->backButtonSound);
+}
+
+inline void playUnlockSound() {
+    if (const auto music = BackgroundMusicController::instance()) music->playSound(music->unlockSound);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "menus/MenuSounds.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/HandleRemap.hpp"
@@ -10,7 +11,6 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Operations.hpp"
-#include "state/BackgroundMusicController.hpp"
 #include "state/GameConstants.hpp"
 
 namespace game {
@@ -30,10 +30,6 @@ void show(const engine::Handle<engine::Object>& o, bool on) {
 template <class W>
 void show(const engine::Handle<W>& widget, bool on) {
     if (widget) widget->object().setActive(on);
-}
-
-void playMusicClip(engine::SoundClip BackgroundMusicController::*clip) {
-    if (auto music = BackgroundMusicController::instance()) music->playSound((*music).*clip);
 }
 
 bool offerWatched() { return store().getInt(RewardCalendar::kOfferKey, 0) == 1; }
@@ -172,7 +168,7 @@ void RewardCalendarWindow::OnClaimPrize(int day) {
                                : "You got a " + claimed.unit + "!";
     if (imageReward) imageReward->sprite = claimed.sprite;
     show(panelReward, true);
-    playMusicClip(&BackgroundMusicController::unlockSound);
+    playUnlockSound();
 }
 
 void RewardCalendarWindow::Claim() {
@@ -193,11 +189,11 @@ void RewardCalendarWindow::Claim() {
 
 void RewardCalendarWindow::Close() {
     show(canvas, false);
-    playMusicClip(&BackgroundMusicController::backButtonSound);
+    playBackSound();
 }
 
 void RewardCalendarWindow::AdvanceDay() {
-    playMusicClip(&BackgroundMusicController::buttonClickSound);
+    playClickSound();
     PluginCallBacksManager::RequestReward(&PluginCallBacksManager::DailyRewardAD);
 }
 

@@ -5,6 +5,7 @@
 
 #include "fight/FightBridgeScript.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/MenuSounds.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "platform/engine/CalendarTime.hpp"
 #include "platform/engine/Culture.hpp"
@@ -16,7 +17,6 @@
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Operations.hpp"
 #include "platform/engine/Tweens.hpp"
-#include "state/BackgroundMusicController.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 
@@ -52,10 +52,6 @@ void setInteractable(const engine::Handle<engine::Button>& b, bool on) {
 void tintWhite(const engine::Handle<engine::Object>& o) {
     if (!o) return;
     if (auto i = o->get<engine::Image>()) i->color = engine::Color::white();
-}
-
-void playMusicClip(engine::SoundClip BackgroundMusicController::*clip) {
-    if (auto music = BackgroundMusicController::instance()) music->playSound((*music).*clip);
 }
 
 // The wheel keeps its times in one invariant form, in UTC.
@@ -186,7 +182,7 @@ int SpinningWheelController::DecideReward() {
 }
 
 void SpinningWheelController::Spin() {
-    playMusicClip(&BackgroundMusicController::buttonClickSound);
+    playClickSound();
     if (!freeAvailable && GameConstants::getTotalSpin() <= 0) {
         SpinVia100Coins();
         return;
@@ -270,7 +266,7 @@ void SpinningWheelController::SpinWheelViaCoins() {
 }
 
 void SpinningWheelController::WatchVideoAdsClicked() {
-    playMusicClip(&BackgroundMusicController::buttonClickSound);
+    playClickSound();
     PluginCallBacksManager::RequestReward(&PluginCallBacksManager::FreeSpin);
 }
 
@@ -336,12 +332,12 @@ void SpinningWheelController::DistributeReward() {
 }
 
 void SpinningWheelController::CloseDialogueBox() {
-    playMusicClip(&BackgroundMusicController::buttonClickSound);
+    playClickSound();
     setActive(dialogueBox, false);
 }
 
 void SpinningWheelController::BackBtn() {
-    playMusicClip(&BackgroundMusicController::backButtonSound);
+    playBackSound();
     if (store().getInt("FirstPlay", 0) == 0)
         if (auto header = HeaderMenuListener::find()) setInteractable(header->plusBtn, true);
     if (FightBridgeScript::state == FightBridgeScript::MenuState::MAIN_MENU) {
