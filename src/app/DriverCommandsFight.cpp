@@ -41,6 +41,8 @@ const std::map<std::string, StateField, std::less<>>& stateFields() {
     static const std::map<std::string, StateField, std::less<>> fields{
         {"MapLevelNo", &GameConstants::MapLevelNo},
         {"EpisodeNumber", &GameConstants::EpisodeNumber},
+        {"CurrentBelt", &GameConstants::CurrentBelt},
+        {"EpisodeMenu", &GameConstants::EpisodeMenu},
         {"KOMissionNo", &GameConstants::KOMissionNo},
         {"KOcurrentTime", &GameConstants::KOcurrentTime},
         {"reqNo", &GameConstants::reqNo},

@@ -8,6 +8,7 @@
 #include "fight/FightBridgeScript.hpp"
 #include "fight/FighterModelRig.hpp"
 #include "menus/AlertDialogManager.hpp"
+#include "menus/CrossPromotion.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/SideModeLauncher.hpp"
@@ -517,21 +518,7 @@ void MainMenuListener::openLink(std::string_view who, const char* setting) {
     engine::Device::current().openUrl(link);
 }
 
-void MainMenuListener::CrossPromoClick() {
-    const auto music = BackgroundMusicController::mInstance;
-    const int order = music ? music->promOrder : 0;
-    const auto games = engine().settings().has("links.crossPromotion") ? engine().settings().objects("links.crossPromotion")
-                                                                       : std::vector<engine::Settings>{};
-    if (order < 0 || static_cast<std::size_t>(order) >= games.size()) {
-        engine::Log::error("MainMenuListener.CrossPromoClick: no promoted game " + std::to_string(order) + " in the settings");
-        return;
-    }
-    const engine::Settings& game = games[static_cast<std::size_t>(order)];
-    const std::string link = game.textOr("storeLink", "");
-    if (link.empty()) engine::Log::error("MainMenuListener.CrossPromoClick: promoted game " + std::to_string(order) + " has no store link");
-    else engine::Device::current().openUrl(link);
-    AnalyticsManager::Instance()->ButtonCrossPromo(kCrossPromoSource, game.textOr("name", ""));
-}
+void MainMenuListener::CrossPromoClick() { openPromotedGame("MainMenuListener.CrossPromoClick", kCrossPromoSource); }
 
 void MainMenuListener::RateUsButtonClicked() { openLink("RateUsButtonClicked", "links.rateUs"); }
 void MainMenuListener::moreGames() { openLink("moreGames", "links.moreGames"); }

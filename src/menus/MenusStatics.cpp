@@ -4,6 +4,7 @@
 #include "menus/CoinCollectFx.hpp"
 #include "menus/CoinsAlertDialog.hpp"
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
+#include "menus/EpisodeMenuSelection.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/HighscoreMenuListener.hpp"
 #include "menus/KnockoutSummaryManager.hpp"
@@ -47,6 +48,8 @@ const StartValues kStart{
     DefaultVersusModeAfterBattleScreen::share,
     KnockoutSummaryManager::descriptionText,
     HighscoreMenuListener::Share,
+    // the belt menu
+    EpisodeMenuSelection::share,
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "menus/CoinCollectFx.hpp"
 #include "menus/CoinsAlertDialog.hpp"
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
+#include "menus/EpisodeMenuSelection.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/HighscoreMenuListener.hpp"
 #include "menus/KnockoutSummaryManager.hpp"
@@ -38,6 +39,7 @@
 #include "platform/engine/ui/Slider.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "platform/engine/ui/Toggle.hpp"
+#include "state/GameConstants.hpp"
 #include "state/ItemCollectingController.hpp"
 #include "state/MenuPlayerController.hpp"
 
@@ -900,6 +902,61 @@ void buildKnockoutEndSummary(Object& root) {
     engine::caption(engine::button(box, "CloseButton", {0.95f, 0.92f}, {90, 90}, "button_close", summary, "closeButtonClicked"), "X");
 }
 
+// ---------------------------------------------------------------- the belt menu
+
+// The nine championships side by side in a row that scrolls sideways; each button carries its lock
+// and, on the current belt, the marker behind it.
+void beltRow(Object& view, EpisodeMenuSelection& menu, const Handle<EpisodeMenuSelection>& target) {
+    constexpr float kBeltSpacing = 360.f;
+    constexpr const char* kColours[] = {"WHITE", "YELLOW", "ORANGE", "GREEN", "BLUE", "PURPLE", "BROWN", "RED", "BLACK"};
+    constexpr int kBelts = EpisodeMenuSelection::kBelts;
+    auto scroll = view.add<engine::ScrollView>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    menu.content = widget(view, "Content", {0.5f, 0.5f}, {kBeltSpacing * kBelts, 440});
+    scroll->content = menu.content;
+    for (int n = 1; n <= kBelts; ++n) {
+        const EpisodeMenuSelection::Belt& belt = *EpisodeMenuSelection::belt(n);
+        const auto place = (static_cast<float>(n) - 0.5f) / static_cast<float>(kBelts);
+        auto b = engine::button(*menu.content, belt.handler, {place, 0.5f}, {300, 400}, "EpisodeBelt" + std::to_string(n), target,
+                                belt.handler);
+        const auto colour = static_cast<std::size_t>(n - 1);
+        label(b->object(), "Colour", {0.5f, 0.2f}, {300, 56}, std::string(kColours[colour]) + " BELT", 34);
+        label(b->object(), "Championship", {0.5f, 0.08f}, {300, 44}, GameConstants::beltNames[colour], 26);
+        menu.locks.push_back(image(b->object(), "Lock", {0.5f, 0.6f}, {120, 120}, "lock")->objectHandle());
+        menu.belts.push_back(b->objectHandle());
+    }
+    auto marker = image(*menu.belts.front(), "CurrentBelt", {0.5f, 0.5f}, {330, 430}, "belt_current", engine::Color(1.f, 0.85f, 0.2f, 0.5f));
+    menu.currentImage = marker->objectHandle();
+    menu.currentImage->setSiblingIndex(0);
+}
+
+void buildEpisodeMenu(Object& root) {
+    // Under the header's canvas, which shows the current belt and the count of belts open.
+    engine::screenRoot(root, -1);
+    auto target = root.add<EpisodeMenuSelection>();
+    EpisodeMenuSelection& menu = *target;
+    image(root, "Background", {0.5f, 0.455f}, {1920, 983}, "EpisodeMenuBackground");
+    label(root, "Title", {0.5f, 0.8f}, {1200, 90}, "CHAMPIONSHIPS", 64);
+    beltRow(*widget(root, "BeltView", {0.5f, 0.48f}, {1920, 440}), menu, target);
+
+    engine::caption(engine::button(root, "BackButton", {0.06f, 0.8f}, {140, 100}, "button_back", target, "Back"), "BACK");
+    auto unlock = engine::button(root, "UnlockAllBeltsButton", {0.78f, 0.12f}, {420, 110}, "button_coins", target, "UnlockAllBelts");
+    engine::caption(unlock, "UNLOCK ALL BELTS");
+    menu.unlockBtn = unlock->objectHandle();
+    engine::caption(engine::button(root, "MoreGamesButton", {0.22f, 0.12f}, {300, 100}, "button", target, "MoreGamesLink"), "MORE GAMES");
+    menu._cp_Icon = engine::button(root, "CrossPromoButton", {0.06f, 0.12f}, {110, 110}, {}, target, "CrossPromoClick")->object().get<engine::Image>();
+    auto dummy = engine::button(root, "DummyUnlockButton", {0.5f, 0.12f}, {300, 90}, "button_test", target, "unlockAllBeltsDummy");
+    engine::caption(dummy, "TEST: ALL BELTS");
+    menu.dummyUnlockBtn = hidden(dummy->objectHandle());
+
+    // Drawn over everything but its children: the finger and, on the very first run, the White belt.
+    menu.tutorialImage = image(root, "TutorialHighlight", {0.5f, 0.5f}, {1920, 1080}, {}, engine::Color(0, 0, 0, 0.7f));
+    menu.tutorialImage->setEnabled(false);
+    menu.tutorialPointer = hidden(image(menu.tutorialImage->object(), "TutorialPointer", {0.2f, 0.36f}, {96, 96}, "finger")->objectHandle());
+    menu.tutorialImage->object().setActive(false);
+}
+
 } // namespace
 
 void registerMenusTemplates(engine::Engine& engine) {
@@ -918,6 +975,7 @@ void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, KnockoutSummaryManager::kTemplatePath, buildKnockoutEndSummary);
     engine::registerScreen(engine, HighscoreMenuListener::kTemplatePath, buildHighscoreMenu);
     engine::registerScreen(engine, HighscoreMenuListener::kTripledTemplatePath, buildHighscoreMenuNew);
+    engine::registerScreen(engine, EpisodeMenuSelection::kTemplatePath, buildEpisodeMenu);
 }
 
 } // namespace game

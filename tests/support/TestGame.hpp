@@ -8,10 +8,16 @@
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/ui/ScreenKit.hpp"
 #include "support/TempDir.hpp"
 #include "support/StartUp.hpp"
 
 namespace testing_support {
+
+// An empty screen in place of the one at `path`, built or not, so a test sees only where the road goes.
+inline void stubScreen(engine::Engine& engine, const std::string& path) {
+    engine::registerScreen(engine, path, [](engine::Object&) {});
+}
 
 class TestGame {
 public:

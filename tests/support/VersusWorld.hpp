@@ -75,8 +75,7 @@ public:
     }
 
     // An empty screen at a menu's path, for the routes whose screens are not built yet.
-    // An empty screen in place of the one at `path`, built or not, so a test sees only where the road goes.
-    void stubScreen(const std::string& path) { engine::registerScreen(engine(), path, [](engine::Object&) {}); }
+    void stubScreen(const std::string& path) { testing_support::stubScreen(engine(), path); }
 
     game::FightBridgeScript& bridge() { return *game::FightBridgeScript::bInstance; }
     int lifeOf(int opponent) { return fightkit::FightFramework::fightConfig.opponents.at(static_cast<std::size_t>(opponent))->lifePoints; }
