@@ -11,6 +11,7 @@
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
+#include "platform/engine/Device.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Object.hpp"
@@ -287,6 +288,25 @@ TEST(EpisodeMenuAllBelts, BothWaysShowEveryBeltAndOnlyTheTestingButtonStoresThem
         EXPECT_EQ(g.run("frames 1"), "ok");
         EXPECT_EQ(g.menuOpen(), !c.stores) << "the Black belt opens only once its key is stored";
     }
+}
+
+// ---------------------------------------------------------------- links
+
+TEST(EpisodeMenuLinks, TheIconAndTheLinkFollowTheDrawnPromotedGame) {
+    BeltGame g;
+    const auto menu = g.open();
+    ASSERT_TRUE(menu);
+    const int order = game::BackgroundMusicController::mInstance->promOrder;
+    ASSERT_GE(order, 0);
+    ASSERT_LE(order, 2);
+    EXPECT_EQ(menu->_cp_Icon->sprite, "promo" + std::to_string(order));
+    const auto& device = engine::Device::current();
+    EXPECT_EQ(g.run("call EpisodeMenu(Clone) CrossPromoClick"), "ok");
+    ASSERT_FALSE(device.openedUrls().empty());
+    const char* const links[] = {"one", "two", "three"};
+    EXPECT_EQ(device.openedUrls().back(), std::string("https://store.example/placeholder-") + links[order]);
+    EXPECT_EQ(g.run("call EpisodeMenu(Clone) MoreGamesLink"), "ok");
+    EXPECT_EQ(device.openedUrls().back(), "https://store.example/dev");
 }
 
 // ---------------------------------------------------------------- back
