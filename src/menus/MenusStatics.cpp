@@ -3,6 +3,7 @@
 #include "menus/AlertDialogManager.hpp"
 #include "menus/CoinCollectFx.hpp"
 #include "menus/CoinsAlertDialog.hpp"
+#include "menus/DefaultLevelsMenu.hpp"
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/HighscoreMenuListener.hpp"
@@ -47,6 +48,9 @@ const StartValues kStart{
     DefaultVersusModeAfterBattleScreen::share,
     KnockoutSummaryManager::descriptionText,
     HighscoreMenuListener::Share,
+    // the level list
+    DefaultLevelsMenu::Share,
+    DefaultLevelsMenu::isMaplevel,
 };
 
 } // namespace
