@@ -30,7 +30,10 @@ public:
     Handle<Image> blockingImage;  // shown: it takes every drag
     std::vector<ClickTarget> onPageChanged;  // each called with the page object
 
-    SnapScrollView() { horizontal = true, vertical = false; }
+    SnapScrollView() {
+        horizontal = true;
+        vertical = false;
+    }
 
     int pageCount() const;
     Handle<Object> page(int index) const;
