@@ -1,11 +1,13 @@
 #include "fight/GameScreenHooks.hpp"
 
 #include "fight/FightBridgeScript.hpp"
+#include "menus/DefaultLevelsMenu.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/fightkit/FightCamera.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightOptionsScreen.hpp"
 #include "platform/fightkit/FighterSelectScreen.hpp"
+#include "platform/fightkit/LevelsScreen.hpp"
 #include "state/GameConstants.hpp"
 
 namespace game {
@@ -21,6 +23,11 @@ void GameScreenHooks::optionsScreenExit(fightkit::FightOptionsScreen& screen) {
     FightFramework::EnableCanvasScaler();
     if (auto bridge = FightBridgeScript::bInstance) bridge->mainMenuCalled();
     else engine::Log::error("FightOptionsScreen.GoToMainMenuScreen: there is no fight bridge");
+    if (screen.hasObject()) screen.object().destroy();
+}
+
+void GameScreenHooks::levelsScreenBack(fightkit::LevelsScreen& screen) {
+    if (!DefaultLevelsMenu::openModeSelection("LevelsScreen.GoBack")) return;
     if (screen.hasObject()) screen.object().destroy();
 }
 

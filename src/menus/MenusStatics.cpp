@@ -3,6 +3,7 @@
 #include "menus/AlertDialogManager.hpp"
 #include "menus/CoinCollectFx.hpp"
 #include "menus/CoinsAlertDialog.hpp"
+#include "menus/DefaultLevelsMenu.hpp"
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "menus/EpisodeMenuSelection.hpp"
 #include "menus/HeaderMenuListener.hpp"
@@ -50,6 +51,9 @@ const StartValues kStart{
     HighscoreMenuListener::Share,
     // the belt menu
     EpisodeMenuSelection::share,
+    // the level list
+    DefaultLevelsMenu::Share,
+    DefaultLevelsMenu::isMaplevel,
 };
 
 } // namespace

@@ -9,21 +9,28 @@
 #include "menus/AlertDialogManager.hpp"
 #include "menus/CoinCollectFx.hpp"
 #include "menus/CoinsAlertDialog.hpp"
+#include "menus/DefaultLevelsMenu.hpp"
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
+#include "menus/EpisodeMenuIndex.hpp"
 #include "menus/EpisodeMenuSelection.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/HighscoreMenuListener.hpp"
+#include "menus/IndexTemplate.hpp"
 #include "menus/KnockoutSummaryManager.hpp"
+#include "menus/Levels.hpp"
 #include "menus/MainMenuListener.hpp"
 #include "menus/RewardCalendar.hpp"
 #include "menus/RewardCalendarCard.hpp"
 #include "menus/RewardCalendarWindow.hpp"
 #include "menus/SettingMenuController.hpp"
+#include "menus/SnapIndexTable.hpp"
+#include "menus/SnapPageCallback.hpp"
 #include "menus/SpinningWheelController.hpp"
 #include "menus/TestingToolsListiner.hpp"
 #include "menus/UnlockBeltMenuListener.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "menus/VersusUpgrades.hpp"
+#include "monetisation/Purchaser.hpp"
 #include "platform/engine/Animator.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Material.hpp"
@@ -36,8 +43,10 @@
 #include "platform/engine/ui/RectBox.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/ScrollView.hpp"
+#include "platform/engine/ui/SnapScrollView.hpp"
 #include "platform/engine/ui/Slider.hpp"
 #include "platform/engine/ui/Text.hpp"
+#include "platform/engine/ui/TextOutline.hpp"
 #include "platform/engine/ui/Toggle.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ItemCollectingController.hpp"
@@ -957,6 +966,119 @@ void buildEpisodeMenu(Object& root) {
     menu.tutorialImage->object().setActive(false);
 }
 
+// ---------------------------------------------------------------- the level list
+
+constexpr int kLevelPages = GameConstants::lastMapLevel / Levels::kCardsPerPage;
+
+// One level card: its own picture and button, the number (a boss picture on every fifth), and the
+// lock with the next-level badge (child 0) and the watch-video badge with its text (child 1).
+Handle<Object> levelCard(Object& row, int cardNo) {
+    const int slot = (cardNo - 1) % Levels::kCardsPerPage;
+    auto background = image(row, "Level" + std::to_string(cardNo), {0.1f + 0.2f * static_cast<float>(slot), 0.5f}, {300, 420},
+                            "level_card_locked");
+    auto& card = background->object();
+    card.add<engine::Button>();
+    card.add<engine::Animator>()->setEnabled(false);
+    auto level = card.add<Levels>();
+    level->cardNo = cardNo;
+    level->cardBackground = background;
+    level->Level2 = background;
+    level->currentImage = "level_card_current";
+    level->unlockedImage = "level_card_open";
+    level->lockIcon = "level_card_lock";
+    level->playerNumber = label(card, "Number", {0.5f, 0.55f}, {240, 160}, std::to_string(cardNo), 96);
+    level->playerNumber->object().add<engine::TextOutline>();
+    if (level->isBoss()) {
+        level->enemyImage = image(card, "Enemy", {0.5f, 0.55f}, {260, 260}, "BossFighterAvatar/" + std::to_string(cardNo / Levels::kCardsPerPage));
+        level->enemyImage->object().setActive(false);
+    }
+    level->lockImage = image(card, "Lock", {0.5f, 0.5f}, {300, 420}, "level_lock_cover");
+    auto& cover = level->lockImage->object();
+    auto badge = image(cover, "Badge", {0.5f, 0.6f}, {160, 160}, "level_badge");
+    badge->object().add<engine::Animator>()->setEnabled(false);
+    image(badge->object(), "Frame", {0.5f, 0.5f}, {120, 120}, "level_badge_frame");
+    auto video = image(cover, "WatchVideo", {0.5f, 0.15f}, {220, 70}, "button_video")->objectHandle();
+    label(*video, "Text", {0.5f, 0.5f}, {200, 60}, "FREE", 32)->object().setActive(false);
+    video->setActive(false);
+    cover.setActive(false);
+    return card.handle();
+}
+
+// The episode card the index strip copies for each page.
+void indexCardTemplate(Object& strip, SnapIndexTable& table) {
+    auto background = image(strip, "IndexTemplate", {0.f, 0.5f}, {170, 140}, "index_bg0");
+    auto& card = background->object();
+    auto look = card.add<IndexTemplate>();
+    look->indexBG = background;
+    look->changePanel = card.add<engine::Button>();
+    look->Belt = image(card, "Belt", {0.5f, 0.62f}, {120, 50}, "Bel/1");
+    look->episodeNum = label(card, "EpisodeNum", {0.5f, 0.22f}, {160, 44}, "", 28);
+    look->lockBase = image(card, "Lock", {0.85f, 0.8f}, {44, 44}, "lock")->objectHandle();
+    card.setActive(false);
+    table.cardTemplate = card.handle();
+}
+
+// The strip under the pages: its row (child 0's child 0), the two arrows (children 1 and 2).
+Handle<engine::ScrollView> episodeIndexStrip(Object& root, const Handle<engine::SnapScrollView>& pages) {
+    auto& strip = *widget(root, "EpisodeStrip", {0.5f, 0.13f}, {1500, 170});
+    auto slider = strip.add<engine::ScrollView>();
+    slider->horizontal = true;
+    slider->vertical = false;
+    auto table = strip.add<SnapIndexTable>();
+    table->pages = pages;
+    table->backgrounds = {"index_bg0", "index_bg1", "index_bg2", "index_bg3"};
+    auto& viewport = *widget(strip, "Viewport", {0.5f, 0.5f}, {1300, 170});
+    slider->content = widget(viewport, "Content", {0.f, 0.5f}, {0, 170});
+    table->cardParent = slider->content;
+    const Handle<engine::Component> view(pages);
+    engine::caption(engine::button(strip, "LeftArrow", {0.03f, 0.5f}, {80, 120}, "arrow_left", view, "PreviousPage"), "<");
+    engine::caption(engine::button(strip, "RightArrow", {0.97f, 0.5f}, {80, 120}, "arrow_right", view, "NextPage"), ">");
+    indexCardTemplate(strip, *table);
+    return slider;
+}
+
+void buildLevelsMenuScreen(Object& root) {
+    engine::screenRoot(root, kMenuLayer);
+    auto menu = root.add<DefaultLevelsMenu>();
+    auto locks = root.add<EpisodeMenuIndex>();
+    image(root, "Backdrop", {0.5f, 0.4556f}, {1920, 984}, "levels_backdrop", engine::Color(0.06f, 0.07f, 0.12f, 1.f));
+    const Handle<engine::Component> target(menu);
+
+    auto& view = *widget(root, "Pages", {0.5f, 0.55f}, {1700, 560});
+    auto pages = view.add<engine::SnapScrollView>();
+    pages->content = widget(view, "Content", {0.f, 0.5f}, {0, 560});
+    pages->onPageChanged.push_back({target, {}, "ChangeSelection", {}});
+    for (int page = 0; page < kLevelPages; ++page) {
+        auto& pageObject = *stretched(*pages->content, "Page" + std::to_string(page));
+        auto& row = *stretched(pageObject, "Levels");
+        pageObject.add<SnapPageCallback>()->levels = row.handle();
+        for (int slot = 1; slot <= Levels::kCardsPerPage; ++slot) {
+            auto card = levelCard(row, page * Levels::kCardsPerPage + slot);
+            if (!menu->Level1) menu->Level1 = card;
+        }
+        row.setActive(page == 0);
+        auto lock = image(pageObject, "EpisodeLock", {0.5f, 0.95f}, {64, 64}, "lock")->objectHandle();
+        locks->lockBase.push_back(lock);
+        if (page == 0) menu->previousScreen = pageObject.handle();
+    }
+    auto blocker = stretched(view, "Blocker");
+    pages->blockingImage = blocker->add<engine::Image>();
+    pages->blockingImage->color = engine::Color::clear();
+    blocker->setActive(false);
+    menu->snapScrollRect = pages;
+    menu->episodeSlider = episodeIndexStrip(root, pages);
+
+    menu->backBtn = engine::button(root, "BackBtn", {0.05f, 0.85f}, {120, 120}, "button_back", target, "Goback")->objectHandle();
+    auto buy = engine::button(root, "InAppBtn", {0.9f, 0.85f}, {300, 110}, "button_buy", target, "UnlockAllLevels");
+    menu->InAppBtn = buy->objectHandle();
+    label(buy->object(), "Title", {0.5f, 0.7f}, {280, 40}, "UNLOCK ALL", 28);
+    menu->InAppText = label(buy->object(), "Price", {0.5f, 0.3f}, {280, 40}, Purchaser::kNotForSale, 28);
+    menu->tutorial = stretched(root, "Tutorial");
+    menu->tutorial->setActive(false);
+    menu->FingerPointer = image(root, "FingerPointer", {0.16f, 0.45f}, {120, 120}, "finger")->objectHandle();
+    menu->FingerPointer->setActive(false);
+}
+
 } // namespace
 
 void registerMenusTemplates(engine::Engine& engine) {
@@ -976,6 +1098,7 @@ void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, HighscoreMenuListener::kTemplatePath, buildHighscoreMenu);
     engine::registerScreen(engine, HighscoreMenuListener::kTripledTemplatePath, buildHighscoreMenuNew);
     engine::registerScreen(engine, EpisodeMenuSelection::kTemplatePath, buildEpisodeMenu);
+    engine::registerScreen(engine, DefaultLevelsMenu::kTemplatePath, buildLevelsMenuScreen);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightOptionsScreen.hpp"
 #include "platform/fightkit/FighterSelectScreen.hpp"
+#include "platform/fightkit/LevelsScreen.hpp"
 
 namespace fightkit {
 
@@ -19,6 +20,11 @@ void FightScreenHooks::canvasScaler(bool enabled) {
 }
 
 void FightScreenHooks::optionsScreenExit(FightOptionsScreen& screen) {
+    FightFramework::ShowMainMenuScreen();
+    if (screen.hasObject()) screen.object().destroy();
+}
+
+void FightScreenHooks::levelsScreenBack(LevelsScreen& screen) {
     FightFramework::ShowMainMenuScreen();
     if (screen.hasObject()) screen.object().destroy();
 }

@@ -75,4 +75,14 @@ Handle<Text> caption(const Handle<Button>& button, std::string text) {
     return label(button->object(), "Label", {0.5f, 0.5f}, size - kCaptionInset, std::move(text));
 }
 
+void fillHolder(Object& screen, const Handle<Object>& holder) {
+    if (holder) screen.setParent(holder);
+    screen.setLocalPosition({0, 0, 0});
+    if (auto rect = screen.get<RectBox>()) {
+        rect->sizeDelta = {0, 0};
+        rect->setAnchoredPosition({0, 0});
+    }
+    screen.setLocalScale({1, 1, 1});
+}
+
 } // namespace engine

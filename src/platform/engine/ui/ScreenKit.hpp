@@ -45,4 +45,8 @@ Handle<Button> button(Object& parent, std::string name, Vec2 anchor, Vec2 size, 
 // The button's caption, "Label", inset a little from the button's edges.
 Handle<Text> caption(const Handle<Button>& button, std::string text);
 
+// Puts an opened screen under `holder` (null: it stays where it is) filling it: at the origin, with
+// no offsets at either corner and at scale 1.
+void fillHolder(Object& screen, const Handle<Object>& holder);
+
 } // namespace engine
