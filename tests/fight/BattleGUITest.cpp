@@ -9,6 +9,7 @@
 #include "FightTestWorld.hpp"
 #include "HudTestWorld.hpp"
 #include "fight/BattleGUI.hpp"
+#include "monetisation/PluginCallBacksManager.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/fightkit/FightEvents.hpp"
@@ -364,6 +365,9 @@ TEST(BattleCutscene, PlayerTwosPowerComboOpensNoLoaderAndHandsTheControlsBack) {
     w.world.engine().advance(0.1);
     engine::Log::unsubscribe(id);
     for (const std::string& line : lines) EXPECT_EQ(line.find("ComboLoading"), std::string::npos) << line;
+    EXPECT_FALSE(w.world.engine().find("ComboLoading(Clone)")) << "no loader";
+    EXPECT_FALSE(game::PluginCallBacksManager::hasPendingReward()) << "no ad asked for";
+    EXPECT_FALSE(game::PluginCallBacksManager::isWaitingForAd());
     EXPECT_FALSE(GameConstants::comboPlayer1);
     EXPECT_FALSE(GameConstants::TagHandler);
     EXPECT_TRUE(w.pauseLive());
