@@ -4,8 +4,12 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "fight/AiSwitch.hpp"
+#include "fight/ComboLoadingScript.hpp"
 #include "fight/ComboManager.hpp"
+#include "fight/CutsceneMove.hpp"
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/GameRoundHooks.hpp"
@@ -34,7 +38,6 @@ using fightkit::MatchMode;
 namespace {
 
 constexpr const char* kPowerCombo = "Combo1_Power";
-constexpr const char* kComboLoadingPath = "Submenus/ComboLoading";
 
 bool startsWith(const std::string& s, std::string_view prefix) { return s.starts_with(prefix); }
 bool endsWith(const std::string& s, std::string_view suffix) { return s.ends_with(suffix); }
@@ -342,55 +345,148 @@ void BattleGUI::countMissionUse() {
 
 engine::Routine BattleGUI::StartCutscene(int player, Move move) {
     co_await engine::seconds(0.01);
+    CutsceneStart made;
     try {
-        const bool power = move->moveName == kPowerCombo;
-        if (power && hud::tagged(hud::kControlPadTag)) hud::setButtonGroupChild(3, false, "BattleGUI.StartCutscene");
-        if (comboCutscene) co_return;
-
-        const auto casterController = FightFramework::GetFighter(player);
-        if (!casterController) throw std::runtime_error("there is no fighter " + std::to_string(player));
-        GameConstants::playernumb = player;
-
-        GameConstants::isTwoPlayersInCombo = move->isTwoPlayers;
-        // The partner copies of two-fighter and tag moves come from the tag-team managers.
-        if (move->isTwoPlayers) comboManagerAbsent("StartCutscene");
-        if (startsWith(move->moveName, "Tag")) {
-            if (!GameConstants::EnemySwitch && GameConstants::PlayerSwitch && hud::knockoutMission({2})) countMissionUse();
-        } else if (FightFramework::matchMode == MatchMode::KnockoutMode) {
-            const auto& own = casterController->myDefinition;
-            if (!(own && own->characterDescription == "ai") && hud::knockoutMission({1, 8})) countMissionUse();
-        }
-
-        // The power combo is the player's, paid for with a rewarded ad: a computer's cast asks
-        // the player for nothing.
-        if (power && player != 1) {
-            engine::Log::debug("BattleGUI.StartCutscene: the power combo opens its loader only for player 1");
-            controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);
-            GameConstants::TagHandler = false;
-            co_return;
-        }
-        if (power) {
-            callLater("SuperComboActive", 1.f);
-            controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);
-            GameConstants::comboPlayer1 = casterController;
-            GameConstants::prefab1 = move->cutsceneObject;
-            if (!engine::Engine::current().spawn(kComboLoadingPath)) {
-                engine::Log::warning("BattleGUI.StartCutscene: the power combo loader is not there");
-                GameConstants::TagHandler = false;
-            }
-            co_return;
-        }
-        // Without a combo scene to play, the player gets the pad back at once instead of staying
-        // locked out for the rest of the fight, and no scene holds the fight.
-        engine::Log::debug("BattleGUI.StartCutscene: no combo scene plays \"" + move->moveName + "\"");
-        controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);
-        GameConstants::TagHandler = false;
+        playCutscene(player, move, made);
     } catch (const std::exception& e) {
         engine::Log::error(std::string("Error in StartCutscene: ") + e.what());
         GameConstants::isTwoPlayersInCombo = false;
         GameConstants::playernumb = 0;
+        giveTheFightBack(made, e.what());
+    }
+}
+
+void BattleGUI::playCutscene(int player, const Move& move, CutsceneStart& made) {
+    const bool power = move->moveName == kPowerCombo;
+    const bool tag = startsWith(move->moveName, "Tag");
+    if (power && hud::tagged(hud::kControlPadTag)) hud::setButtonGroupChild(3, false, "BattleGUI.StartCutscene");
+    if (comboCutscene) return;
+
+    const auto casterController = FightFramework::GetFighter(player);
+    if (!casterController) throw std::runtime_error("there is no fighter " + std::to_string(player));
+    // The power combo plays later, through the reward of its loader: no copies now.
+    if (!power) {
+        made.casterCopy = modelCopy(casterController->myDefinition);
+        made.opponentCopy = modelCopy(casterController->opponentDefinition);
+    }
+    GameConstants::playernumb = player;
+    if (const auto combos = ComboManager::Share) {
+        hud::setShown(combos->tagAvatar, false);
+        combos->showCover(false);
+    }
+
+    GameConstants::isTwoPlayersInCombo = move->isTwoPlayers;
+    if (move->isTwoPlayers) pla3 = made.partnerCopy = playerPartnerCopy();
+    if (tag) {
+        if (GameConstants::EnemySwitch) {
+            pla3 = made.partnerCopy = opponentPartnerCopy();
+        } else if (GameConstants::PlayerSwitch) {
+            pla3 = made.partnerCopy = playerPartnerCopy();
+            if (hud::knockoutMission({2})) countMissionUse();
+        }
+    } else if (FightFramework::matchMode == MatchMode::KnockoutMode) {
+        const auto& own = casterController->myDefinition;
+        if (!(own && own->characterDescription == "ai") && hud::knockoutMission({1, 8})) countMissionUse();
+    }
+
+    if (power) {
+        openPowerComboLoader(player, move, casterController);
+        return;
+    }
+    if (!move->cutsceneObject) {
+        // Without a combo scene to play, the player gets the pad back at once instead of staying
+        // locked out for the rest of the fight, and no scene holds the fight.
+        engine::Log::debug("BattleGUI.StartCutscene: no combo scene plays \"" + move->moveName + "\"");
+        giveTheFightBack(made, {});
+        return;
+    }
+    comboCutscene = made.scene = engine::Engine::current().clone(move->cutsceneObject);
+    const auto scene = made.scene->get<CutsceneMove>();
+    if (!scene) throw std::runtime_error("the scene of \"" + move->moveName + "\" has no cut-scene move");
+    // The partner copy goes to the scene made from the template rather than to the template, so
+    // no later scene inherits a copy that is long gone.
+    if (move->isTwoPlayers) scene->SetCharacter("WaitingPlayer", pla3);
+    if (tag) scene->SetCharacter("PartnerAnim", pla3);
+    scene->OnShow(casterController, made.casterCopy, made.opponentCopy);
+    if (made.scene && made.scene->localScale().x == -1.f && tag) {
+        made.scene->setLocalPosition({7.52f, 0.f, 0.f});
+        if (made.casterCopy) made.casterCopy->setLocalScale({1.9f, 1.9f, 1.9f});
+    }
+}
+
+void BattleGUI::openPowerComboLoader(int player, const Move& move, const engine::Handle<fightkit::FighterController>& caster) {
+    const bool withPauseButton = FightFramework::matchMode != MatchMode::MultiplayerMode;
+    // The power combo is the player's, paid for with a rewarded ad: a computer's cast asks the
+    // player for nothing.
+    if (player != 1) {
+        engine::Log::debug("BattleGUI.StartCutscene: the power combo opens its loader only for player 1");
+        controlsBack(withPauseButton);
+        GameConstants::TagHandler = false;
+        return;
+    }
+    callLater("SuperComboActive", 1.f);
+    controlsBack(withPauseButton);
+    GameConstants::comboPlayer1 = caster;
+    GameConstants::prefab1 = move->cutsceneObject;
+    // Nothing plays until the ad pays out, and perhaps nothing ever: the fight is not held for it
+    // (the player's fighter would stay out of reach of a knock-out for good).
+    GameConstants::TagHandler = false;
+    if (!engine::Engine::current().spawn(ComboLoadingScript::kTemplatePath))
+        engine::Log::warning("BattleGUI.StartCutscene: the power combo loader is not there");
+}
+
+// A start that plays nothing, or fails on the way, leaves the fight as a scene's end would: the
+// fighters shown, the controls on, nothing holding the fight, and nothing it made on the stage.
+void BattleGUI::giveTheFightBack(CutsceneStart& made, const std::string& failure) {
+    if (const auto scene = made.scene ? made.scene->get<CutsceneMove>() : engine::Handle<CutsceneMove>()) {
+        scene->failed("StartCutscene", failure);
+    } else {
+        CutsceneMove::showFighters();
+        controlsBack(FightFramework::matchMode != MatchMode::MultiplayerMode);
         GameConstants::TagHandler = false;
     }
+    for (const auto& copy : {made.casterCopy, made.opponentCopy, made.partnerCopy, made.scene})
+        if (copy) copy->destroy();
+}
+
+engine::Handle<engine::Object> BattleGUI::modelCopy(const Fighter& definition) {
+    if (!definition || !definition->characterPrefab)
+        throw std::runtime_error((definition ? definition->characterName : std::string("a fighter")) + " has no model to copy");
+    return engine::Engine::current().clone(definition->characterPrefab);
+}
+
+namespace {
+
+const BattleGUI::Fighter& listEntry(const std::vector<BattleGUI::Fighter>& list, int index, const char* which) {
+    if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<std::size_t>(index)])
+        throw std::runtime_error(std::string("there is no ") + which + " " + std::to_string(index));
+    return list[static_cast<std::size_t>(index)];
+}
+
+// Copies carry their template's name with a suffix: a copy of a fighter begins with its model's name.
+bool shows(const engine::Handle<engine::Object>& copy, const BattleGUI::Fighter& fighter) {
+    return copy && fighter && !fighter->modelName.empty() && copy->name().starts_with(fighter->modelName);
+}
+
+} // namespace
+
+engine::Handle<engine::Object> BattleGUI::playerPartnerCopy() {
+    const auto& fighters = FightFramework::fightConfig.characters;
+    const auto combos = ComboManager::Share;
+    const auto& partner = listEntry(fighters, GameConstants::getCurrentPlayer2(), "fighter");
+    if (combos && shows(combos->Player2, partner)) return modelCopy(partner);
+    return modelCopy(listEntry(fighters, GameConstants::getCurrentPlayer(), "fighter"));
+}
+
+// The benched opponent's copy is told by the opponents' list, the list its entries come from.
+engine::Handle<engine::Object> BattleGUI::opponentPartnerCopy() {
+    const auto& opponents = FightFramework::fightConfig.opponents;
+    const auto bridge = FightBridgeScript::bInstance;
+    if (!bridge) throw std::runtime_error("there is no fight bridge");
+    const auto bench = AiSwitch::Share;
+    const auto& second = listEntry(opponents, bridge->enemy2Index, "opponent");
+    if (bench && shows(bench->Player2, second)) return modelCopy(second);
+    return modelCopy(listEntry(opponents, bridge->enemyIndex, "opponent"));
 }
 
 void BattleGUI::controlsBack(bool withPauseButton) {

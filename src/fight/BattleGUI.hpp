@@ -13,6 +13,10 @@
 #include "platform/fightkit/FightEvents.hpp"
 #include "platform/fightkit/FightScreen.hpp"
 
+namespace fightkit {
+class FighterController;
+}
+
 namespace game {
 
 class BattleGUI : public engine::ComponentOf<BattleGUI, fightkit::FightScreen> {
@@ -90,7 +94,19 @@ public:
 private:
     // Whether that fighter is knocked out, read in the running fight.
     static bool fighterDown(int player);
+    // What a cut-scene start has made so far, so a failure takes it all away again.
+    struct CutsceneStart {
+        engine::Handle<engine::Object> casterCopy, opponentCopy, partnerCopy, scene;
+    };
+
     void routeMatchEnd(const Fighter& winner);
+    void playCutscene(int player, const Move& move, CutsceneStart& made);
+    void openPowerComboLoader(int player, const Move& move, const engine::Handle<fightkit::FighterController>& caster);
+    void giveTheFightBack(CutsceneStart& made, const std::string& failure);
+    static engine::Handle<engine::Object> modelCopy(const Fighter& definition);
+    // The partner copy of a two-fighter or tag move: the player's bench or the opponent's.
+    static engine::Handle<engine::Object> playerPartnerCopy();
+    static engine::Handle<engine::Object> opponentPartnerCopy();
     void startCutsceneMove(const Move& move, const Fighter& caster);
     void tutorialMoveChecks(const std::string& name);
     void gaugeDrop();

@@ -73,9 +73,10 @@ public:
     void remapHandles(engine::HandleRemap& remap) override;
     static void declareOperations(engine::Operations<ComboManager>& ops);
 
-private:
     // The cover lies over the tag avatar: while it shows, the avatar's button takes no press.
     void showCover(bool on);
+
+private:
     void showComboButton(int index, bool on, const char* operation);
     // What a switch needs, or why it cannot go; nothing is changed by asking.
     const char* switchBlocker() const;

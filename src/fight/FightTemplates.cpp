@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "fight/AiSwitch.hpp"
 #include "fight/BattleHudLayout.hpp"
+#include "fight/ComboLoadingScript.hpp"
+#include "fight/ComboSceneLoader.hpp"
 #include "fight/DefaultCharacterSelectionScreen.hpp"
 #include "fight/DefaultLoadingBattleScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
@@ -143,6 +146,34 @@ engine::AnimationGraph menuModelController() {
     return graph;
 }
 
+// The power combo's loader: a card over the fight while it stands still.
+void buildComboLoading(Object& root) {
+    engine::screenRoot(root, 40);
+    root.add<ComboLoadingScript>();
+    image(root, "LoadingPanel", {0.5f, 0.5f}, {900, 240}, "ComboLoadingPanel");
+    label(root, "LoadingText", {0.5f, 0.5f}, {860, 160}, "POWER COMBO!", 100);
+}
+
+// The fighters' own graph, for the models that act outside the fight loop (the waiting partners,
+// the scenes' copies, the versus screen's models). One graph holds every state they play; states
+// another part of the game has put in it already stay as they are.
+void addFighterStates(engine::Assets& assets) {
+    engine::AnimationGraph graph;
+    if (assets.has<engine::AnimationGraph>(AiSwitch::kWaitingControllerPath))
+        graph = *assets.find<engine::AnimationGraph>(AiSwitch::kWaitingControllerPath);
+    graph.name = AiSwitch::kWaitingControllerPath;
+    const engine::AnimationState states[] = {
+        {.name = "PlayAction", .clip = {"PlayAction", 1.5f, false}, .next = "Wait"},
+        {.name = "Blend", .clip = {"Idle", 1.f, true}, .loop = true},
+        {.name = "Wait", .clip = {"Wait", 1.2f, true}, .loop = true},
+        {.name = "WaitingDeath", .clip = {"WaitingDeath", 1.2f, true}, .loop = true},
+        {.name = "Entry", .clip = {"Entry", 1.5f, false}, .next = "Wait"},
+    };
+    for (const auto& state : states)
+        if (!graph.findState(state.name)) graph.states.push_back(state);
+    assets.add(AiSwitch::kWaitingControllerPath, std::move(graph));
+}
+
 } // namespace
 
 void registerFightTemplates(engine::Engine& engine) {
@@ -151,11 +182,14 @@ void registerFightTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, kBattleGUIScreenPath, buildBattleHud);
     engine::registerScreen(engine, RoundImageHandler::kTemplatePath, buildRoundImage);
     engine::registerScreen(engine, SwitchDialog::kTemplatePath, buildSwitchDialog);
+    engine::registerScreen(engine, ComboLoadingScript::kTemplatePath, buildComboLoading);
+    ComboSceneLoader::registerScenes(engine, ComboSceneLoader::defaultFile());
     auto& battleScreen = FightFramework::fightConfig.screenOptions.battleGUI;
     if (battleScreen.empty()) battleScreen = kBattleGUIScreenPath;
     auto& assets = engine.system<engine::Assets>();
     if (!assets.has<engine::AnimationGraph>(MenuFighterModel::kControllerPath))
         assets.add(MenuFighterModel::kControllerPath, menuModelController());
+    addFighterStates(assets);
     FighterModelRig::registerModels(engine);
 }
 

@@ -35,6 +35,7 @@ const StartValues kStart{
     AdConstants::resumeFromAds, AdConstants::IsAdWasShowing, AppOpenAdManager::ConfigOpenApp,
     AppOpenAdManager::ConfigResumeApp, AppTrackingConsent::_isInitialized, PluginCallBacksManager::reward, PluginCallBacksManager::rewardTicket,
     AnalyticsManager::sentFirstFlowKeys, AnalyticsManager::lastFirstFlowAttempt,
+    PluginCallBacksManager::comboCutscene,
 };
 
 void clearEvents() {

@@ -1,9 +1,11 @@
 #include "monetisation/PluginCallBacksManager.hpp"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "fight/CutsceneMove.hpp"
 #include "menus/AlertDialogManager.hpp"
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "menus/HeaderMenuListener.hpp"
@@ -27,6 +29,8 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/Text.hpp"
+#include "platform/fightkit/FightFramework.hpp"
+#include "platform/fightkit/FighterController.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ItemCollectingController.hpp"
 
@@ -372,6 +376,40 @@ void PluginCallBacksManager::StaminaVersus() {
         VersusUpgrades::grantPower(VersusUpgrades::stamina, VersusUpgrades::kStep);
         showOnVersusScreen(3);
     });
+}
+
+// ---------------------------------------------------------------- reward of the fight
+
+namespace {
+
+engine::Handle<engine::Object> modelCopy(const fightkit::FighterDefinitionPtr& definition) {
+    if (!definition || !definition->characterPrefab) throw std::runtime_error("a fighter has no model to copy");
+    return engine::Engine::current().clone(definition->characterPrefab);
+}
+
+} // namespace
+
+void PluginCallBacksManager::PowerCombo() {
+    AnalyticsEvents::send(AnalyticsEvents::RewardedSuperCombo, {{AnalyticsEvents::SuperCombo, AnalyticsEvents::Clicks}});
+    engine::Log::info("Ads Reward...............!");
+    engine::Handle<engine::Object> casterCopy, opponentCopy, scene;
+    try {
+        const auto fighter = fightkit::FightFramework::GetFighter(GameConstants::playernumb);
+        if (!fighter) throw std::runtime_error("there is no fighter " + std::to_string(GameConstants::playernumb));
+        casterCopy = modelCopy(fighter->myDefinition);
+        opponentCopy = modelCopy(fighter->opponentDefinition);
+        if (!GameConstants::prefab1) throw std::runtime_error("there is no power combo scene");
+        scene = comboCutscene = engine::Engine::current().clone(GameConstants::prefab1);
+        GameConstants::isRewardedPlay = true;
+        const auto move = scene->get<CutsceneMove>();
+        if (!move) throw std::runtime_error("the power combo scene has no cut-scene move");
+        move->OnShow(GameConstants::comboPlayer1, casterCopy, opponentCopy);
+    } catch (const std::exception& e) {
+        // The fight goes on without the combo: nothing of it stays on the stage.
+        engine::Log::error(std::string("PluginCallBacksManager.PowerCombo: ") + e.what());
+        for (const auto& made : {casterCopy, opponentCopy, scene})
+            if (made) made->destroy();
+    }
 }
 
 // ---------------------------------------------------------------- component

@@ -18,6 +18,8 @@
 
 #include "monetisation/AdController.hpp"
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Handle.hpp"
+#include "platform/engine/Object.hpp"
 
 namespace game {
 
@@ -82,6 +84,12 @@ public:
     static void HealthVersus();
     static void PowerVersus();
     static void StaminaVersus();
+
+    // ---------------------------------------------------------------- reward of the fight
+    // The power combo the loader asked for, played in the running fight.
+    static void PowerCombo();
+    // The scene the last power combo reward made.
+    static inline engine::Handle<engine::Object> comboCutscene{};
 
     void onEnabled() override;
     void onDisabled() override;

@@ -9,6 +9,7 @@
 #include "FightTestWorld.hpp"
 #include "HudTestWorld.hpp"
 #include "fight/BattleGUI.hpp"
+#include "monetisation/PluginCallBacksManager.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/fightkit/FightEvents.hpp"
@@ -269,6 +270,9 @@ struct CutsceneWorld {
             auto c = o->add<fightkit::FighterController>();
             c->playerNum = player;
             c->myDefinition = player == 1 ? world.p1 : world.p2;
+            c->opponentDefinition = player == 1 ? world.p2 : world.p1;
+            c->character = o->addChild("Model");
+            c->myDefinition->characterPrefab = world.engine().createObject(c->myDefinition->characterName + "Model");
             (player == 1 ? FightFramework::fighter1 : FightFramework::fighter2) = c;
         }
     }
@@ -290,7 +294,7 @@ struct CutsceneWorld {
 
 } // namespace cutscene_test
 
-TEST(BattleCutscene, APowerComboTakesThePowerButtonAwayForASecondAndGivesTheControlsBack) {
+TEST(BattleCutscene, APowerComboOpensItsLoaderAndGivesThePowerButtonBackASecondAfterTheFightRunsAgain) {
     cutscene_test::CutsceneWorld w;
     w.hud->OnMove(w.move("Combo1_Power"), w.world.p1);
     EXPECT_TRUE(GameConstants::TagHandler);
@@ -298,11 +302,19 @@ TEST(BattleCutscene, APowerComboTakesThePowerButtonAwayForASecondAndGivesTheCont
     EXPECT_FALSE(w.padLive());
     w.world.engine().advance(0.1);
     EXPECT_FALSE(w.powerButton()->activeSelf());
+    EXPECT_TRUE(w.world.engine().find("ComboLoading(Clone)"));
+    EXPECT_DOUBLE_EQ(w.world.engine().clock().timeScale(), 0.0001) << "the loader holds the fight";
     EXPECT_TRUE(w.pauseLive());
     EXPECT_TRUE(w.padLive());
     EXPECT_EQ(GameConstants::playernumb, 1);
+    EXPECT_FALSE(GameConstants::TagHandler) << "no scene holds the fight until the ad pays out";
+    // 2.5 s of real time, then the ad is asked for and the fight runs again.
+    w.world.engine().advance(3.0);
+    EXPECT_DOUBLE_EQ(w.world.engine().clock().timeScale(), 1.0);
+    EXPECT_FALSE(w.powerButton()->activeSelf());
     w.world.engine().advance(1.0);
     EXPECT_TRUE(w.powerButton()->activeSelf());
+    EXPECT_FALSE(w.world.engine().find("ComboLoading(Clone)"));
 }
 
 TEST(BattleCutscene, AComboWithoutAScenePlaysCountsTheMissionAndHandsTheControlsBack) {
@@ -353,6 +365,9 @@ TEST(BattleCutscene, PlayerTwosPowerComboOpensNoLoaderAndHandsTheControlsBack) {
     w.world.engine().advance(0.1);
     engine::Log::unsubscribe(id);
     for (const std::string& line : lines) EXPECT_EQ(line.find("ComboLoading"), std::string::npos) << line;
+    EXPECT_FALSE(w.world.engine().find("ComboLoading(Clone)")) << "no loader";
+    EXPECT_FALSE(game::PluginCallBacksManager::hasPendingReward()) << "no ad asked for";
+    EXPECT_FALSE(game::PluginCallBacksManager::isWaitingForAd());
     EXPECT_FALSE(GameConstants::comboPlayer1);
     EXPECT_FALSE(GameConstants::TagHandler);
     EXPECT_TRUE(w.pauseLive());
