@@ -1,6 +1,7 @@
 #include "monetisation/TavoSessionAnalyticsManager.hpp"
 
 #include <exception>
+#include <iterator>
 
 #include "monetisation/AnalyticsEvents.hpp"
 #include "monetisation/TavoAnalysisManager.hpp"
@@ -14,8 +15,8 @@ namespace {
 
 using M = TavoSessionAnalyticsManager;
 
+// In the order of SessionThreshold; the event is named after its value.
 struct PlayTime {
-    M::SessionThreshold threshold;
     const char* eventName;
     int minutes;
     const char* switchName;
@@ -24,19 +25,21 @@ struct PlayTime {
 };
 
 const std::array<PlayTime, 12> kPlayTimes{{
-    {M::SessionThreshold::Session_1_Minutes, "Session_1_Minutes", 1, "for1minutes", &M::for1minutes, &M::on1minuteMethod},
-    {M::SessionThreshold::Session_2_Minutes, "Session_2_Minutes", 2, "for2minutes", &M::for2minutes, &M::on2minuteMethod},
-    {M::SessionThreshold::Session_3_Minutes, "Session_3_Minutes", 3, "for3minutes", &M::for3minutes, &M::on3minuteMethod},
-    {M::SessionThreshold::Session_4_Minutes, "Session_4_Minutes", 4, "for4minutes", &M::for4minutes, &M::on4minuteMethod},
-    {M::SessionThreshold::Session_5_Minutes, "Session_5_Minutes", 5, "for5minutes", &M::for5minutes, &M::on5minuteMethod},
-    {M::SessionThreshold::Session_10_Minutes, "Session_10_Minutes", 10, "for10minutes", &M::for10minutes, &M::on10minuteMethod},
-    {M::SessionThreshold::Session_15_Minutes, "Session_15_Minutes", 15, "for15minutes", &M::for15minutes, &M::on15minuteMethod},
-    {M::SessionThreshold::Session_20_Minutes, "Session_20_Minutes", 20, "for20minutes", &M::for20minutes, &M::on20minuteMethod},
-    {M::SessionThreshold::Session_25_Minutes, "Session_25_Minutes", 25, "for25minutes", &M::for25minutes, &M::on25minuteMethod},
-    {M::SessionThreshold::Session_30_Minutes, "Session_30_Minutes", 30, "for30minutes", &M::for30minutes, &M::on30minuteMethod},
-    {M::SessionThreshold::Session_35_Minutes, "Session_35_Minutes", 35, "for35minutes", &M::for35minutes, &M::on35minuteMethod},
-    {M::SessionThreshold::Session_40_Minutes, "Session_40_Minutes", 40, "for40minutes", &M::for40minutes, &M::on40minuteMethod},
+    {"Session_1_Minutes", 1, "for1minutes", &M::for1minutes, &M::on1minuteMethod},
+    {"Session_2_Minutes", 2, "for2minutes", &M::for2minutes, &M::on2minuteMethod},
+    {"Session_3_Minutes", 3, "for3minutes", &M::for3minutes, &M::on3minuteMethod},
+    {"Session_4_Minutes", 4, "for4minutes", &M::for4minutes, &M::on4minuteMethod},
+    {"Session_5_Minutes", 5, "for5minutes", &M::for5minutes, &M::on5minuteMethod},
+    {"Session_10_Minutes", 10, "for10minutes", &M::for10minutes, &M::on10minuteMethod},
+    {"Session_15_Minutes", 15, "for15minutes", &M::for15minutes, &M::on15minuteMethod},
+    {"Session_20_Minutes", 20, "for20minutes", &M::for20minutes, &M::on20minuteMethod},
+    {"Session_25_Minutes", 25, "for25minutes", &M::for25minutes, &M::on25minuteMethod},
+    {"Session_30_Minutes", 30, "for30minutes", &M::for30minutes, &M::on30minuteMethod},
+    {"Session_35_Minutes", 35, "for35minutes", &M::for35minutes, &M::on35minuteMethod},
+    {"Session_40_Minutes", 40, "for40minutes", &M::for40minutes, &M::on40minuteMethod},
 }};
+
+static_assert(std::size(kPlayTimes) == static_cast<std::size_t>(M::SessionThreshold::Session_40_Minutes) + 1);
 
 constexpr int kLastSecond = 40 * 60;
 
