@@ -1,6 +1,7 @@
 #include "app/Scenes.hpp"
 
 #include "monetisation/AppTrackingConsent.hpp"
+#include "monetisation/TrackingPromptStub.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
 
@@ -11,6 +12,7 @@ void buildConsentScene(engine::Engine& e) {
     auto holder = e.createObject("AppTrackingConsent");
     holder->setActive(false);
     holder->add<game::AppTrackingConsent>()->configure(e.settings());
+    holder->add<game::TrackingPromptStub>();
     holder->setActive(true);
 }
 

@@ -96,6 +96,17 @@ std::vector<std::string> buyCommand(const DriverArgs& args) {
     return {purchaser->isPurchasing() ? "ok" : "not started: see the log"};
 }
 
+// What the ad SDKs were told, for scripts that check a start-up: "sdk network" (started or not
+// started) and "sdk privacy KEY" (the mediation's privacy value, or unset).
+std::vector<std::string> sdkQuery(const DriverArgs& args) {
+    static const char* usage = "sdk network | sdk privacy KEY";
+    expectArgs(args, 1, 2, usage);
+    sdk::Sdks& sdks = runningSdks();
+    if (args[0] == "network" && args.size() == 1) return {sdks.adNetwork().isInitialised() ? "started" : "not started"};
+    if (args[0] == "privacy" && args.size() == 2) return {sdks.mediation().privacyValue(args[1]).value_or("unset")};
+    throw DriverError(std::string("usage: ") + usage);
+}
+
 } // namespace
 
 void addSdkCommands(Driver& driver) {
@@ -109,6 +120,7 @@ void addSdkCommands(Driver& driver) {
     });
     driver.addCommand("reward", [](Driver&, const DriverArgs& args) { return rewardCommand(args); });
     driver.addCommand("buy", [](Driver&, const DriverArgs& args) { return buyCommand(args); });
+    driver.addCommand("sdk", [](Driver&, const DriverArgs& args) { return sdkQuery(args); });
 }
 
 } // namespace app

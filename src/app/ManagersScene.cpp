@@ -1,6 +1,7 @@
 #include "app/Scenes.hpp"
 
 #include "monetisation/MonetisationSetup.hpp"
+#include "monetisation/ServiceSetup.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Settings.hpp"
 #include "platform/engine/SoundPlayer.hpp"
@@ -63,6 +64,7 @@ void buildManagersScene(engine::Engine& e) {
     placeMusic(e);
     game::placeMonetisationManagers(e);
     game::placeAdNetworkManagers(e);
+    game::placeServiceListeners(e);
     e.createObject("SoundEffectManager")->add<game::SoundEffectManager>();
     e.createObject("SceneLoader")->add<game::LoadSceneManager>();
 }

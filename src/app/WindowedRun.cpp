@@ -7,6 +7,8 @@
 #include "app/Driver.hpp"
 #include "app/ScriptLine.hpp"
 #include "platform/window/GameWindow.hpp"
+#include "platform/sdk/ConsentService.hpp"
+#include "platform/sdk/Sdks.hpp"
 #include "platform/window/Screenshot.hpp"
 
 namespace app {
@@ -61,6 +63,8 @@ int runWindowed(const WindowedOptions& options) {
         std::fprintf(stderr, "dojo: cannot open a window: %s; run it with --headless\n", why.c_str());
         return 2;
     }
+    // The player is at the screen: the consent form waits for a click, whatever a script says.
+    game->sdks().consent().setFormWaitsForPlayer(true);
     game->start();
     bool ok = true;
     if (options.script) {

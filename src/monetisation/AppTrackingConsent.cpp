@@ -104,6 +104,7 @@ void AppTrackingConsent::onConsentGathered(const std::optional<std::string>& err
         OnConsentSucess.raise();
         InitializeAdNetwork();
     } else {
+        engine::Log::info("AppTrackingConsent: the answer does not allow ads; moving on without the ad network");
         OnConsentFail.raise();
         switchToPluginScene();
     }

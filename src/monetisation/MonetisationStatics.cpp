@@ -16,6 +16,7 @@
 #include "monetisation/Purchaser.hpp"
 #include "monetisation/RewardLoadingMenuListiner.hpp"
 #include "monetisation/TavoAnalysisManager.hpp"
+#include "monetisation/TavoSessionAnalyticsManager.hpp"
 #include "state/StartValues.hpp"
 
 namespace game {
@@ -28,7 +29,7 @@ const StartValues kStart{
     // published managers and screens
     A::instance, AdNetworkRoutes::published, AdNetworkController::Instance, AdNetworkInitializationManager::instance,
     AppOpenAds::AppOpenAdLauncher::instance, AnalyticsManager::instance, LiveOpsAnalyticsManager::instance,
-    TavoAnalysisManager::Instance, Purchaser::Instance, BannerBackgroundSize::Share, PopUpDialog::Share,
+    TavoAnalysisManager::Instance, TavoSessionAnalyticsManager::Instance, Purchaser::Instance, BannerBackgroundSize::Share, PopUpDialog::Share,
     RewardLoadingMenuListiner::share,
     // run flags and what is pending
     AdConstants::currentState, AdConstants::isShowingMediationIntersititialReward, AdConstants::sawRewarded,
@@ -54,6 +55,7 @@ void clearEvents() {
     A::rewardedAdShowingMethod.clear();
     A::rewardedAdShowingFailedMethod.clear();
     AdNetworkInitializationManager::adNetworkSdkInitializationAddition.clear();
+    TavoSessionAnalyticsManager::clearEvents();
 }
 
 } // namespace

@@ -173,6 +173,7 @@ std::vector<TavoAnalysisManager::RemoteConfigData> TavoAnalysisManager::configur
             case RemoteConfigData::DataType::BOOLEAN: entry.DefaultValue_Boolean = record.flag("default"); break;
             case RemoteConfigData::DataType::JSON: entry.DefaultValue_Json = record.text("default"); break;
             }
+            if (record.has("onFetched")) entry.listeners = record.texts("onFetched");
             out.push_back(std::move(entry));
         } catch (const std::exception& e) {
             engine::Log::error(std::string("TavoAnalysisManager: remote-config entry skipped: ") + e.what());
@@ -188,7 +189,32 @@ void TavoAnalysisManager::onWake() {
     }
     Instance = selfAs<TavoAnalysisManager>();
     if (remote_Data.empty()) remote_Data = configuredRemoteData(engine().settings());
+    subscribeConfiguredListeners();
     OnCloudInitialized.subscribe(*this, &TavoAnalysisManager::FetchRemoteConfig);
+}
+
+void TavoAnalysisManager::subscribeConfiguredListeners() {
+    using Handler = void (TavoAnalysisManager::*)(RemoteConfigData&);
+    const auto handlerNamed = [](const std::string& name) -> Handler {
+        if (name == "OnFetchAdsSettings") return &TavoAnalysisManager::OnFetchAdsSettings;
+        if (name == "OnFetchLowEndDevicesSettings") return &TavoAnalysisManager::OnFetchLowEndDevicesSettings;
+        return nullptr;
+    };
+    for (RemoteConfigData& entry : remote_Data) {
+        for (const std::string& name : entry.listeners) {
+            if (const Handler handler = handlerNamed(name)) entry.onFetched.subscribe(*this, handler);
+            else engine::Log::error("TavoAnalysisManager: remote-config entry " + entry.name + " names no handler '" + name +
+                                    "'; nobody hears its fetch");
+        }
+    }
+}
+
+void TavoAnalysisManager::OnFetchAdsSettings(RemoteConfigData& entry) {
+    engine::Log::info(AdConstants::Colorize("Ads settings: " + entry.DefaultValue_Json, "green", false));
+}
+
+void TavoAnalysisManager::OnFetchLowEndDevicesSettings(RemoteConfigData& entry) {
+    engine::Log::info(AdConstants::Colorize("Low-end device settings: " + entry.DefaultValue_Json, "green", false));
 }
 
 void TavoAnalysisManager::onApplicationPause(bool paused) {

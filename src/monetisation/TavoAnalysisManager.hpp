@@ -34,6 +34,8 @@ public:
         bool DefaultValue_Boolean = false;
         std::string DefaultValue_Json;
         engine::Event<RemoteConfigData&> onFetched{"TavoAnalysisManager.RemoteConfigData.onFetched"};
+        // The manager's handlers the settings name for `onFetched` ("OnFetchAdsSettings").
+        std::vector<std::string> listeners;
     };
 
     // Positions in `remote_Data` with a fixed meaning.
@@ -58,6 +60,10 @@ public:
     static bool remoteFlag(std::size_t position, bool fallback);
     // The entries the settings configure under "analytics.remoteData"; bad entries are logged and skipped.
     static std::vector<RemoteConfigData> configuredRemoteData(const engine::Settings& settings);
+
+    // Entry listeners: the fetched settings' JSON text, in the log.
+    void OnFetchAdsSettings(RemoteConfigData& entry);
+    void OnFetchLowEndDevicesSettings(RemoteConfigData& entry);
 
     // Starts the analytics suite; tries again every 10 s until it is ready.
     void cloudAnalysis();
@@ -92,6 +98,7 @@ public:
 
 private:
     void finishCloudStart(bool available);
+    void subscribeConfiguredListeners();
     void onFetchEnded(sdk::TaskOutcome outcome);
     void copyRemoteValues(const sdk::RemoteValues& values);
 

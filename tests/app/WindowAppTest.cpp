@@ -16,6 +16,7 @@
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightSimulation.hpp"
 #include "platform/window/WindowInput.hpp"
+#include "support/DummyWindow.hpp"
 #include "support/Picture.hpp"
 #include "support/RunDojo.hpp"
 #include "support/TempDir.hpp"
@@ -50,28 +51,15 @@ TEST(WindowApp, TheScreenshotCommandPicturesTheScreenThatIsOpen) {
 }
 
 TEST(WindowApp, TheScriptRunsFirstAndClosingTheWindowQuitsAsTheApplicationWould) {
-    // The dummy driver gives a window that draws nowhere; the close is already waiting for it.
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    ASSERT_EQ(SDL_PushEvent(&quit), 1);
-
     TempDir data("dojo-window-data");
-    TempDir scratch("dojo-window-script");
-    const auto script = scratch.path() / "script.txt";
-    std::ofstream(script) << "# left unsaved: only the quit can keep it\nset int WindowClosed 7\n";
-    app::WindowedOptions options;
-    options.game.dataDir = data.str();
-    options.script = script.string();
-    options.screenshot = (scratch.path() / "last.png").string();
-    const int code = app::runWindowed(options);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    ::unsetenv("SDL_VIDEODRIVER");
+    TempDir out("dojo-window-shot");
+    const std::string shot = (out.path() / "last.png").string();
+    const int code =
+        testing_support::runInDummyWindow("# left unsaved: only the quit can keep it\nset int WindowClosed 7\n", data, shot);
 
     EXPECT_EQ(code, 0);
     EXPECT_EQ(engine::KeyValueStore::open(data.path())->getInt("WindowClosed"), 7);
-    EXPECT_TRUE(Picture(*options.screenshot).loaded()) << "--screenshot keeps the last frame";
+    EXPECT_TRUE(Picture(shot).loaded()) << "--screenshot keeps the last frame";
 }
 
 TEST(WindowApp, WithoutADisplayTheGameSaysSoAndStops) {

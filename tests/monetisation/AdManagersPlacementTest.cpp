@@ -36,7 +36,7 @@ TEST(AdManagersPlacement, TheShippedSettingsStartEveryServiceAndTheManagersOutli
     EXPECT_TRUE(controller->interstitialAd && controller->interstitialAd->isReady());
     ASSERT_TRUE(game::TavoAnalysisManager::Instance);
     EXPECT_TRUE(game::TavoAnalysisManager::Instance->sendAnalytics);
-    EXPECT_EQ(game::TavoAnalysisManager::Instance->remote_Data.size(), 2u);
+    EXPECT_EQ(game::TavoAnalysisManager::Instance->remote_Data.size(), 4u);
     EXPECT_TRUE(w.sdks().liveOps().isInitialised());
 
     w.eng().loadScene("MainMenu");

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "monetisation/AppTrackingConsent.hpp"
+#include "monetisation/AppTrackingConsentConstants.hpp"
+#include "monetisation/GameOnDisk.hpp"
+#include "support/TempDir.hpp"
 #include "monetisation/MonetisationWorld.hpp"
 #include "platform/engine/Subscription.hpp"
 
@@ -95,6 +98,17 @@ TEST(FirstSceneRemembered, ARememberedYesStartsTheNetworkFirstAndSwitchesOnce) {
     EXPECT_EQ(scene.managerLoads, 1) << "the start's completion does not switch again";
     EXPECT_TRUE(w.sdks().adNetwork().isInitialised());
     EXPECT_EQ(game::AppTrackingConsent::_isInitialized, std::optional<bool>(true));
+}
+
+TEST(TrackingPromptFlag, IsOnTheDiskAtOnceSoAKillAfterThePromptKeepsIt) {
+    testing_support::TempDir data;
+    {
+        monetisation_test::GameOnDisk game(data.path());
+        EXPECT_FALSE(game::AppTrackingConsentConstants::hasShownAppTrackingConsent());
+        game::AppTrackingConsentConstants::setAppTracking(true);
+    }  // killed: nothing else is flushed
+    monetisation_test::GameOnDisk next(data.path());
+    EXPECT_TRUE(game::AppTrackingConsentConstants::hasShownAppTrackingConsent());
 }
 
 } // namespace

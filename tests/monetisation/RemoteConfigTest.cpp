@@ -8,6 +8,7 @@
 #include "monetisation/MonetisationWorld.hpp"
 #include "monetisation/TavoAnalysisManager.hpp"
 #include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/Log.hpp"
 
 namespace {
 
@@ -62,6 +63,10 @@ TEST(RemoteCopy, ValuesGoToEveryEntryHoldingTheKeyAndABadOneIsSkipped) {
     manager->remote_Data[2].DefaultValue_Number = 7;
     int fetchedEvents = 0;
     auto heard = manager->remote_Data[0].onFetched.subscribe([&](Entry&) { ++fetchedEvents; });
+    w.placeController();
+    std::size_t handedOn = 0;
+    auto controllerHeard =
+        game::AdController::onRemoteConfigSuccess.subscribe([&](const sdk::RemoteValues& v) { handedOn = v.size(); });
     // The service yields "ads" before "ads_enabled": both hold part of the entry's name.
     w.sdks().analytics().remoteConfig().setDefaults(
         {{"ads", "false"}, {"bad_count", "lots"}, {"ads_enabled", "true"}, {"level_count", "2.9"}});
@@ -72,6 +77,25 @@ TEST(RemoteCopy, ValuesGoToEveryEntryHoldingTheKeyAndABadOneIsSkipped) {
     EXPECT_EQ(fetchedEvents, 2);
     EXPECT_EQ(manager->remote_Data[1].DefaultValue_Number, 2) << "a number is truncated";
     EXPECT_EQ(manager->remote_Data[2].DefaultValue_Number, 7) << "an unreadable value leaves the local one";
+    EXPECT_EQ(handedOn, 4u) << "the ad controller still gets every value";
+}
+
+TEST(RemoteCopy, TheSettingsNameTheHandlersThatLogAFetchedEntry) {
+    auto settings = withValuesFile();
+    settings["analytics"]["remoteData"] = nlohmann::json::parse(R"([
+        {"name": "ads_settings", "type": "JSON", "default": "{}", "onFetched": ["OnFetchAdsSettings"]},
+        {"name": "low_end_devices", "type": "JSON", "default": "{}", "onFetched": ["OnFetchLowEndDevicesSettings", "Nobody"]}
+    ])");
+    World w(settings);
+    engine::LogCapture log;
+    auto manager = readyManager(w);
+    EXPECT_TRUE(log.contains("names no handler 'Nobody'"));
+    w.sdks().analytics().remoteConfig().setDefaults(
+        {{"ads_settings", R"({"interstitialSeconds":10})"}, {"low_end_devices", R"({"memoryMb":2048})"}});
+    manager->FetchRemoteConfig();
+    w.eng().advance(1.0);
+    EXPECT_TRUE(log.contains(R"(Ads settings: {"interstitialSeconds":10})"));
+    EXPECT_TRUE(log.contains(R"(Low-end device settings: {"memoryMb":2048})"));
 }
 
 // ---------------------------------------------------------------- the fetch chain

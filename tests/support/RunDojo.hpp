@@ -18,13 +18,14 @@ struct DojoRun {
 };
 
 // shellPrefix runs in the shell first, for limits the game should meet ("ulimit -f 100; ").
+// stderrFile keeps what the game logs (with --verbose) for the test to read.
 inline DojoRun runDojoScript(const std::string& script, const std::string& dataDir, const std::string& extraArgs = "",
-                             const std::string& shellPrefix = "") {
+                             const std::string& shellPrefix = "", const std::string& stderrFile = "/dev/null") {
     TempDir scratch("dojo-script");
     const auto scriptFile = scratch.path() / "script.txt";
     std::ofstream(scriptFile, std::ios::binary) << script;
     const std::string cmd = shellPrefix + "exec " + std::string(DOJO_BINARY) + " --headless --data-dir '" + dataDir +
-                            "' --script '" + scriptFile.string() + "' " + extraArgs + " 2>/dev/null";
+                            "' --script '" + scriptFile.string() + "' " + extraArgs + " 2>'" + stderrFile + "'";
     DojoRun run;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) return run;

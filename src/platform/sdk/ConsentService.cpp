@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.hpp"
+#include "platform/sdk/ConsentFormScreen.hpp"
 #include "platform/sdk/SdkContext.hpp"
 
 namespace sdk {
@@ -25,7 +26,10 @@ std::optional<ConsentStatus> parseStatus(std::string_view name) {
 std::string_view statusName(ConsentStatus status) { return kStatusNames[static_cast<std::size_t>(status)]; }
 
 ConsentService::ConsentService(SdkContext& context, std::filesystem::path stateFile)
-    : context_(context), state_("consent", std::move(stateFile)), outcome_(context.settings().script.consent) {
+    : context_(context),
+      state_("consent", std::move(stateFile)),
+      outcome_(context.settings().script.consent),
+      formWaitsForPlayer_(context.settings().consentFormWaitsForPlayer) {
     const auto saved = state_.load();
     if (const auto it = saved.find("answer"); it != saved.end() && it->is_string()) {
         const auto answer = parseStatus(it->get<std::string>());
@@ -37,6 +41,8 @@ ConsentService::ConsentService(SdkContext& context, std::filesystem::path stateF
         }
     }
 }
+
+ConsentService::~ConsentService() { closeForm(); }
 
 bool ConsentService::regionNeedsConsent(const ConsentRequest& request) const {
     const auto& ids = request.testDeviceHashedIds;
@@ -85,6 +91,7 @@ void ConsentService::loadAndShowFormIfRequired(ConsentCallback done) {
         });
         return;
     }
+    if (formWaitsForPlayer_) return showFormToPlayer(std::move(done));
     const ConsentOutcome outcome = outcome_;
     if (outcome == ConsentOutcome::Error) {
         context_.post("consent form", [done = std::move(done)] {
@@ -103,6 +110,26 @@ void ConsentService::loadAndShowFormIfRequired(ConsentCallback done) {
     }, context_.timing().consentFormSeconds);
 }
 
+void ConsentService::showFormToPlayer(ConsentCallback done) {
+    formShowing_ = true;
+    engine::Log::info("consent: the form is on screen and waits for the player");
+    form_ = ConsentFormScreen::open(context_.engine(), [this, done = std::move(done)](bool given) {
+        form_ = {};
+        // The answer reaches the game on a later frame, as every answer of the service does.
+        context_.post("consent form", [this, given, done] {
+            formShowing_ = false;
+            remember(given ? ConsentStatus::Given : ConsentStatus::Refused);
+            engine::Log::info("consent: the player answered: " + std::string(statusName(status_)));
+            notify("consent form", done, std::optional<ConsentError>());
+        });
+    });
+}
+
+void ConsentService::closeForm() {
+    if (form_) form_->close();
+    form_ = {};
+}
+
 void ConsentService::remember(ConsentStatus status) {
     status_ = status;
     remembered_ = status;
@@ -110,6 +137,8 @@ void ConsentService::remember(ConsentStatus status) {
 }
 
 void ConsentService::reset() {
+    closeForm();
+    formShowing_ = false;
     status_ = ConsentStatus::Unknown;
     remembered_.reset();
     state_.save(nlohmann::json::object());

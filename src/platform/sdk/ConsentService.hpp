@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Handle.hpp"
 #include "platform/sdk/Outcomes.hpp"
 #include "platform/sdk/SdkStateFile.hpp"
 
 namespace sdk {
 
+class ConsentFormScreen;
 class SdkContext;
 
 enum class ConsentStatus { Unknown, Required, NotRequired, Given, Refused };
@@ -36,6 +38,10 @@ class ConsentService {
 public:
     // stateFile empty: the answer is remembered for this run only.
     ConsentService(SdkContext& context, std::filesystem::path stateFile);
+    // A form still on screen goes with the service.
+    ~ConsentService();
+    ConsentService(const ConsentService&) = delete;
+    ConsentService& operator=(const ConsentService&) = delete;
 
     void setOutcome(ConsentOutcome outcome) { outcome_ = outcome; }
     ConsentOutcome outcome() const { return outcome_; }
@@ -46,6 +52,12 @@ public:
     bool isFormShowing() const { return formShowing_; }
     const std::optional<ConsentRequest>& lastRequest() const { return lastRequest_; }
 
+    // In a window the form is a screen that waits for the player's click: the scripted outcome
+    // then answers only the update, never the form. Headless it is off unless the settings turn
+    // it on ("sdk.consent.formWaitsForPlayer"), so scripts can click the form as a player would.
+    void setFormWaitsForPlayer(bool waits) { formWaitsForPlayer_ = waits; }
+    bool formWaitsForPlayer() const { return formWaitsForPlayer_; }
+
     void requestInfoUpdate(const ConsentRequest& request, ConsentCallback done);
     // Shows the form when the status is Required, else answers at once (on a later frame).
     void loadAndShowFormIfRequired(ConsentCallback done);
@@ -55,6 +67,8 @@ public:
 private:
     bool regionNeedsConsent(const ConsentRequest& request) const;
     void remember(ConsentStatus status);
+    void showFormToPlayer(ConsentCallback done);
+    void closeForm();
 
     SdkContext& context_;
     SdkStateFile state_;
@@ -63,6 +77,8 @@ private:
     std::optional<ConsentStatus> remembered_;  // the player's answer from this or an earlier run
     std::optional<ConsentRequest> lastRequest_;
     bool formShowing_ = false;
+    bool formWaitsForPlayer_ = false;
+    engine::Handle<ConsentFormScreen> form_;
 };
 
 } // namespace sdk

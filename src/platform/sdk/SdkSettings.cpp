@@ -141,6 +141,7 @@ SdkSettings SdkSettings::read(const engine::Settings& s) {
     out.networkAdapterClassName = s.textOr("sdk.adNetwork.adapterClassName", "");
     out.networkSourceInstanceName = s.textOr("sdk.adNetwork.sourceInstanceName", "");
     out.consentRegion = s.textOr("sdk.consent.region", out.consentRegion);
+    out.consentFormWaitsForPlayer = s.flagOr("sdk.consent.formWaitsForPlayer", out.consentFormWaitsForPlayer);
     out.deviceHashedId = s.textOr("sdk.device.hashedId", "");
     out.remoteValuesFile = s.textOr("sdk.remoteConfig.valuesFile", "");
     out.remoteMinimumFetchIntervalSeconds =

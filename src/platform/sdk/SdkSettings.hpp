@@ -75,6 +75,7 @@ struct SdkSettings {
     std::string networkAdapterClassName;
     std::string networkSourceInstanceName;
     std::string consentRegion = "EEA";         // EEA: the consent form is required
+    bool consentFormWaitsForPlayer = false;    // the form is a screen only a click answers
     std::string deviceHashedId;                // debug geography applies only to test devices
     std::string remoteValuesFile;              // relative to the settings file
     double remoteMinimumFetchIntervalSeconds = 43200;  // cache lifetime of a fetch that names none
