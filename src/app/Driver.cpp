@@ -256,8 +256,10 @@ void addCoreCommands(Driver& d) {
         return {"ok"};
     });
     d.addCommand("timescale", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
-        expectArgs(a, 0, 1, "timescale [VALUE]");
+        expectArgs(a, 0, 1, "timescale [VALUE|effective]");
         if (a.empty()) return {formatFloat(dr.engine().clock().timeScale())};
+        // What time runs at: 0 while a covering ad holds the clock, whatever the game's own scale.
+        if (a[0] == "effective") return {formatFloat(dr.engine().clock().effectiveTimeScale())};
         dr.engine().clock().setTimeScale(parseNumberIn(a[0], "VALUE", 0, kMaxTimeScale));
         return {"ok"};
     });

@@ -487,7 +487,7 @@ void AdController::ShowInterstitial(bool shouldUseAdDelay) {
         }
         UpdateGameSound(false);
         AdConstants::resumeFromAds = true;
-        watch(ShowKind::Interstitial, interstitialAd->id(), engine().clock().timeScale());
+        watch(ShowKind::Interstitial, interstitialAd->id());
         interstitialAd->show();
         return;
     }
@@ -558,9 +558,7 @@ void AdController::ShowRewardedAd() {
         analytics(AdType::REWARDED);
         UpdateGameSound(false);
         AdConstants::resumeFromAds = true;
-        // The time scale is read first: a network that holds the game still does so as it shows.
-        const double timeScale = engine().clock().timeScale();
-        watch(ShowKind::Rewarded, sdk::Sdks::current().mediation().showRewarded(), timeScale);
+        watch(ShowKind::Rewarded, sdk::Sdks::current().mediation().showRewarded());
         return;
     }
     say("-------- Rewarded Ad is not ready yet --------");
@@ -631,7 +629,7 @@ void AdController::onRewardedShowFailed(sdk::AdId ad, const sdk::AdFailure& fail
 
 // ---------------------------------------------------------------- the second network's rewarded ad
 
-void AdController::watchNetworkRewarded(sdk::AdId ad) { watch(ShowKind::Rewarded, ad, engine().clock().timeScale()); }
+void AdController::watchNetworkRewarded(sdk::AdId ad) { watch(ShowKind::Rewarded, ad); }
 
 void AdController::networkRewardEarned(sdk::AdId ad) {
     if (isWatchedRewarded(ad)) {
@@ -704,8 +702,8 @@ void AdController::NoAdAvailable() {
 
 // ---------------------------------------------------------------- watching the shows
 
-void AdController::watch(ShowKind kind, sdk::AdId ad, double timeScaleBefore) {
-    watched_.push_back(WatchedShow{kind, ad, now(), timeScaleBefore});
+void AdController::watch(ShowKind kind, sdk::AdId ad) {
+    watched_.push_back(WatchedShow{kind, ad, now()});
 }
 
 bool AdController::stopWatching(sdk::AdId ad) {
@@ -742,7 +740,7 @@ void AdController::endUnanswered(const WatchedShow& show) {
         interstitialAd.reset();
         isInterstitialAdisbeingLoaded = false;
     }
-    engine().clock().setTimeScale(show.timeScaleBefore);
+    if (show.kind == ShowKind::Rewarded) takeDownHungRewarded(show.adId);
     AdConstants::resumeFromAds = true;
     UpdateGameSound(true);
     if (show.kind == ShowKind::Rewarded) {
@@ -754,6 +752,14 @@ void AdController::endUnanswered(const WatchedShow& show) {
     if (!AdConstants::isShowingMediationIntersititialReward) return;
     AdConstants::isShowingMediationIntersititialReward = false;
     CancelReward();  // a substitute that hung was not watched to its end
+}
+
+// A hung ad holds the game still for as long as it stays on screen, so it goes with the watchdog's
+// verdict: the mediation's own, or else the second network's, which a fresh load replaces.
+void AdController::takeDownHungRewarded(sdk::AdId ad) {
+    sdk::Sdks* s = sdks();
+    if (!s || s->mediation().takeDownRewarded(ad)) return;
+    if (const auto net = adNetwork()) net->loadAd(AdType::REWARD_ADNETWORK);
 }
 
 void AdController::checkGrace() {

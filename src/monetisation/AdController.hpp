@@ -229,8 +229,7 @@ private:
     struct WatchedShow {
         ShowKind kind;
         sdk::AdId adId;
-        double since;            // unscaled
-        double timeScaleBefore;  // what a close puts back if the network never does
+        double since;  // unscaled
     };
     // A rewarded ad that closed before its reward: the reward may still come until `until`.
     struct Grace {
@@ -281,7 +280,7 @@ private:
     // The rewarded request answered now, taken off before its event runs: a reward that asks for
     // another ad opens a new request.
     RewardTicket answerRewardRequest(const char* outcome);
-    void watch(ShowKind kind, sdk::AdId ad, double timeScaleBefore);
+    void watch(ShowKind kind, sdk::AdId ad);
     // Stops watching that ad; false when it was not watched (a late or repeated answer).
     bool stopWatching(sdk::AdId ad);
     bool isWatchedRewarded(sdk::AdId ad) const;
@@ -290,6 +289,7 @@ private:
     void rewardedAdEnded(sdk::AdId ad);
     void checkWatchdog();
     void endUnanswered(const WatchedShow& show);
+    void takeDownHungRewarded(sdk::AdId ad);
     void checkGrace();
 
     static inline RewardTicket lastTicket_ = 0;

@@ -25,7 +25,7 @@ void AdNetworkInitializationManager::onFirstFrame() {
 }
 
 engine::Routine AdNetworkInitializationManager::startNetwork() {
-    if (engine().clock().timeScale() == 0) co_await engine::realSeconds(2.0 * startDelaySeconds);
+    if (engine().clock().effectiveTimeScale() == 0) co_await engine::realSeconds(2.0 * startDelaySeconds);
     else co_await engine::seconds(startDelaySeconds);
     if (!sdk::Sdks::exists()) {
         engine::Log::error("AdNetworkInitializationManager: no ad network in this run");

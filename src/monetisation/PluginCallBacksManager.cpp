@@ -97,12 +97,7 @@ void showNoVideo(const char* who) {
         analytics->rewarded_watch(AnalyticsManager::rewardedstate::NO_VIDEO, -1, -1);
     engine::Log::info("NO video available");
     PopUpDialog::ShowNoVideo(who);
-    // An ad on screen holds the game still; the game runs again when that ad leaves, not before.
-    const auto controller = AdController::instance;
-    if (controller && controller->isFullScreenAdShowing()) {
-        engine::Log::info(std::string(who) + ": an ad is on screen; the time scale stays");
-        return;
-    }
+    // An ad still on screen holds the clock by itself: the game runs again when that ad leaves.
     engine::Engine::current().clock().setTimeScale(1.0);
 }
 

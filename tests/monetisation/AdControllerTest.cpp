@@ -535,12 +535,13 @@ TEST_P(AdWatchdog, AShowThatNeverAnswersEndsAsClosedAndTheNextOnePlays) {
     controller->ShowAd(c.request);
     w.sdks().setAdOutcome(sdk::AdOutcome::Fill);  // the ads loaded from now on answer
     w.eng().advance(1.0);
-    EXPECT_EQ(w.eng().clock().timeScale(), 0.0) << "the hung ad holds the game still";
+    EXPECT_TRUE(w.eng().clock().isHeldStill()) << "the hung ad holds the game still";
     EXPECT_TRUE(controller->isFullScreenAdShowing());
     w.eng().advance(58.5);
     EXPECT_FALSE(log.contains("has not answered")) << "not before its time";
     w.eng().advance(1.0);
     EXPECT_TRUE(log.contains("has not answered in 60 s; it ends as closed"));
+    EXPECT_FALSE(w.eng().clock().isHeldStill()) << "the hung ad goes with the watchdog's verdict";
     EXPECT_EQ(w.eng().clock().timeScale(), 1.0);
     EXPECT_FALSE(controller->isFullScreenAdShowing());
     w.eng().advance(3.0);  // past the grace for a late reward

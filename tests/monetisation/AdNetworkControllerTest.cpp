@@ -281,26 +281,27 @@ TEST(AdNetworkRewarded, AShowThatNeverAnswersIsEndedByTheControllersWatchdog) {
     World w;
     engine::Handle<AdController> controller;
     auto net = loadedNetwork(w, controller);
+    w.sdks().adNetwork().setPauseAppWhileBackground(true);
     w.sdks().adNetwork().setOutcome(sdk::AdKind::Rewarded, sdk::AdOutcome::Silent);
+    const engine::Clock& clock = w.eng().clock();
 
     const auto ticket = AdController::NewRewardTicket();
     controller->ShowRewarded(ticket, AdType::REWARD_ADNETWORK);
     w.eng().advance(30.0);
     EXPECT_TRUE(controller->isFullScreenAdShowing());
+    EXPECT_TRUE(clock.isHeldStill()) << "the hung ad holds the game";
     EXPECT_EQ(w.outcomes, Outcomes{});
+    w.sdks().adNetwork().setOutcome(sdk::AdKind::Rewarded, sdk::AdOutcome::Fill);  // later ads answer
     w.eng().advance(33.0);  // the watchdog's 60 s and the grace's 2 s
     EXPECT_FALSE(controller->isFullScreenAdShowing());
+    EXPECT_FALSE(clock.isHeldStill()) << "the hung ad goes with the watchdog's verdict";
     EXPECT_EQ(w.outcomes, (Outcomes{0, 1, 0}));
     EXPECT_EQ(w.answered, std::vector<AdController::RewardTicket>{ticket});
 
-    // The hung ad is taken down by the next request, which finds no ad and loads a fresh one.
-    w.sdks().adNetwork().setOutcome(sdk::AdKind::Rewarded, sdk::AdOutcome::Fill);
-    controller->ShowRewarded(AdController::NewRewardTicket(), AdType::REWARD_ADNETWORK);
-    EXPECT_EQ(w.outcomes, (Outcomes{0, 1, 1}));
-    w.eng().advance(0.5);
+    // A fresh ad loaded as the hung one went: the next request plays it.
     controller->ShowRewarded(AdController::NewRewardTicket(), AdType::REWARD_ADNETWORK);
     w.eng().advance(4.0);
-    EXPECT_EQ(w.outcomes, (Outcomes{1, 1, 1}));
+    EXPECT_EQ(w.outcomes, (Outcomes{1, 1, 0}));
 }
 
 TEST(AdNetworkRewarded, NoAdLoadedStartsALoadAndEndsTheRequestWithNoAd) {

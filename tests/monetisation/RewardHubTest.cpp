@@ -177,7 +177,7 @@ TEST(RewardHubTickets, AnAnswerSettlesOnlyTheRequestItNames) {
     const AdController::RewardTicket mine = PluginCallBacksManager::rewardTicket;
     ASSERT_NE(mine, 0u);
     hub.w.eng().advance(1.0);
-    ASSERT_EQ(hub.w.eng().clock().timeScale(), 0.0) << "the ad holds the game";
+    ASSERT_TRUE(hub.w.eng().clock().isHeldStill()) << "the ad holds the game";
 
     AdController::gaveRewardMethod.raise(mine + 1);
     AdController::noRewardedVideoMethod.raise(mine + 1);
@@ -186,7 +186,7 @@ TEST(RewardHubTickets, AnAnswerSettlesOnlyTheRequestItNames) {
     EXPECT_TRUE(PluginCallBacksManager::isWaitingForAd());
     EXPECT_TRUE(PluginCallBacksManager::hasPendingReward());
     EXPECT_FALSE(game::PopUpDialog::Share) << "no notice for another request";
-    EXPECT_EQ(hub.w.eng().clock().timeScale(), 0.0);
+    EXPECT_TRUE(hub.w.eng().clock().isHeldStill());
     EXPECT_FALSE(PluginCallBacksManager::RequestReward([&] { granted += 100; })) << "a second tap is ignored";
 
     AdController::gaveRewardMethod.raise(mine);
@@ -205,14 +205,15 @@ TEST(RewardHubTickets, NoVideoWhileAnotherAdIsOnScreenLeavesTheGameHeldByThatAd)
     w.eng().advance(11.0);
     controller->ShowAd(AdController::AdType::INTERSTITIAL);
     w.eng().advance(0.5);
-    ASSERT_EQ(w.eng().clock().timeScale(), 0.0);
+    ASSERT_TRUE(w.eng().clock().isHeldStill());
 
     EXPECT_TRUE(PluginCallBacksManager::RequestReward(&PluginCallBacksManager::GetFreeCoins));
     EXPECT_EQ(w.outcomes, (monetisation_test::Outcomes{0, 0, 1}));
     EXPECT_TRUE(game::PopUpDialog::Share) << "the notice";
-    EXPECT_EQ(w.eng().clock().timeScale(), 0.0) << "the fight stays still behind the interstitial";
+    EXPECT_EQ(w.eng().clock().timeScale(), 1.0) << "the hub puts the game's speed back";
+    EXPECT_EQ(w.eng().clock().effectiveTimeScale(), 0.0) << "the fight stays still behind the interstitial";
     w.eng().advance(4.0);
-    EXPECT_EQ(w.eng().clock().timeScale(), 1.0) << "and runs again when it has gone";
+    EXPECT_EQ(w.eng().clock().effectiveTimeScale(), 1.0) << "and runs again when it has gone";
     testing_support::resetGameStatics();
 }
 

@@ -9,7 +9,7 @@ int Clock::beginFrame(double unscaledDt) {
     ++frameCount_;
     unscaledDeltaTime_ = unscaledDt;
     unscaledTime_ += unscaledDt;
-    frameDelta_ = unscaledDt * timeScale_;
+    frameDelta_ = unscaledDt * effectiveTimeScale();
     deltaTime_ = frameDelta_;
     time_ += frameDelta_;
     fixedAccumulator_ += frameDelta_;
@@ -22,6 +22,7 @@ int Clock::beginFrame(double unscaledDt) {
         fixedAccumulator_ = std::isfinite(fixedAccumulator_) ? std::fmod(fixedAccumulator_, kFixedStep) : 0;
         return kMaxSteps;
     }
+    if (isHeldStill()) return 0;
     // A small tolerance keeps 50 frames of 0.02 s from losing a step to rounding.
     int steps = 0;
     while (fixedAccumulator_ + 1e-9 >= kFixedStep) {
@@ -32,11 +33,23 @@ int Clock::beginFrame(double unscaledDt) {
     return steps;
 }
 
+Clock::HoldId Clock::holdStill() {
+    // What is left of this frame stands still as well.
+    frameDelta_ = 0;
+    if (!inFixedStep_) deltaTime_ = 0;
+    holds_.insert(++lastHold_);
+    return lastHold_;
+}
+
 void Clock::enterFixedStep() {
     deltaTime_ = kFixedStep;
+    inFixedStep_ = true;
     ++fixedSteps_;
 }
 
-void Clock::leaveFixedStep() { deltaTime_ = frameDelta_; }
+void Clock::leaveFixedStep() {
+    deltaTime_ = frameDelta_;
+    inFixedStep_ = false;
+}
 
 } // namespace engine

@@ -99,7 +99,13 @@ void Engine::step(double unscaledDt) {
     runTasks();
     forEachSystem("onBeginFrame", &EngineSystem::onBeginFrame);
     runFirstFrames();
-    for (int i = 0; i < fixedSteps; ++i) runFixedStep();
+    for (int i = 0; i < fixedSteps; ++i) {
+        if (clock_.isHeldStill()) {
+            clock_.putBackFixedSteps(fixedSteps - i);
+            break;
+        }
+        runFixedStep();
+    }
     forEachLive("onFrame", Component::kOnFrame, &Component::onFrame);
     forEachSystem("onFrame", &EngineSystem::onFrame);
     runDelayedCalls();

@@ -152,6 +152,14 @@ AdId AdMediation::showRewarded() {
     return ad->id();
 }
 
+bool AdMediation::takeDownRewarded(AdId id) {
+    const auto it = std::find_if(shown_.begin(), shown_.end(), [id](const auto& ad) { return ad->id() == id; });
+    if (it == shown_.end() || !(*it)->isOnScreen()) return false;
+    (*it)->destroy();
+    shown_.erase(it);
+    return true;
+}
+
 std::shared_ptr<FullScreenAd> AdMediation::createInterstitial(const std::string& unitId) {
     FullScreenAdConfig config = fullScreenConfig("mediation interstitial", FullScreenFormat::Interstitial, AdKind::Interstitial);
     config.unitId = unitId;

@@ -3,8 +3,8 @@
 // dollars, and the privacy values the game sets before it starts. Rewarded ads load by themselves
 // from the start on, and the next one as soon as one is shown; the game only asks whether one is
 // ready. Every rewarded callback names the ad it is about, since a late answer may belong to an
-// ad that is long gone. With the game's pause switch on, its full-screen ads hold the game's time
-// scale at 0 while they are on screen.
+// ad that is long gone. With the game's pause switch on, its full-screen ads hold the game's clock
+// still while they are on screen, without touching the game's own time scale.
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,6 +86,9 @@ public:
     // The id of the ad it shows, which every later callback of that ad names; when none is ready,
     // 0, and showFailed follows on a later frame.
     AdId showRewarded();
+    // A shown rewarded ad that has stopped answering is taken off the screen, as the system takes
+    // down a window that hangs; it says nothing more. False when no such ad of ours is on screen.
+    bool takeDownRewarded(AdId id);
 
     // --- Interstitial and banner objects: the game attaches its handlers and loads ---
     std::shared_ptr<FullScreenAd> createInterstitial(const std::string& unitId);

@@ -1,5 +1,7 @@
 #include "platform/sdk/FullScreenAd.hpp"
 
+#include <utility>
+
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
@@ -156,19 +158,14 @@ void FullScreenAd::sendClosed() {
 void FullScreenAd::takeScreen() {
     if (onScreen_) return;
     onScreen_ = true;
-    if (config_.pausesGame && config_.pausesGame()) {
-        engine::Clock& clock = context_.engine().clock();
-        timeScaleFound_ = clock.timeScale();
-        clock.setTimeScale(0);
-    }
+    if (config_.pausesGame && config_.pausesGame()) clockHold_ = context_.engine().clock().holdStill();
     context_.setCovered(true);
 }
 
 void FullScreenAd::leaveScreen() {
     if (!onScreen_) return;
     onScreen_ = false;
-    if (timeScaleFound_) context_.engine().clock().setTimeScale(*timeScaleFound_);
-    timeScaleFound_.reset();
+    context_.engine().clock().letGo(std::exchange(clockHold_, 0));
     context_.setCovered(false);
 }
 

@@ -2,6 +2,7 @@
 // One full-screen ad of either network: interstitial, rewarded, static or app-open. It loads once,
 // shows once and is spent; the game makes a new one for the next ad. Every answer arrives on a
 // later frame through the engine, and its time on screen runs on the unscaled clock.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,7 +23,7 @@ struct FullScreenAdConfig {
     FullScreenFormat format = FullScreenFormat::Interstitial;
     std::function<AdOutcome()> outcome;         // the network's script, read at load and at show
     std::function<bool()> networkReady;         // a load before the network started fails
-    std::function<bool()> pausesGame;           // the game's time scale is 0 while the ad is on screen
+    std::function<bool()> pausesGame;           // scaled time stands still while the ad is on screen
     std::function<void(const class FullScreenAd&)> reportImpression;  // the network's own revenue report
     std::optional<AdValue> paid;  // what each impression pays through the ad's paid handler
     AdReward reward;
@@ -62,7 +63,8 @@ private:
     void close(bool late, bool rewardOwed, const std::function<void(const AdReward&)>& onEarned);
     void sendReward(const std::function<void(const AdReward&)>& onEarned);
     void sendClosed();
-    // The ad covers the game, and pauses it when its network does that.
+    // The ad covers the game, and holds the game's clock still when its network does that; the
+    // hold ends with every way the ad leaves the screen, destroy included.
     void takeScreen();
     void leaveScreen();
     bool rewarded() const { return config_.format == FullScreenFormat::Rewarded; }
@@ -73,7 +75,7 @@ private:
     State state_ = State::Idle;
     AdId id_;
     bool onScreen_ = false;
-    std::optional<double> timeScaleFound_;  // what the game ran at when the ad paused it
+    std::uint64_t clockHold_ = 0;  // the engine clock's hold while the ad pauses the game; 0: none
     unsigned ticket_ = 0;  // bumped by destroy so queued steps of the old life do nothing
 };
 

@@ -83,6 +83,9 @@ void SecondAdNetwork::load(const char* what, FullScreenFormat format, std::int64
     config.format = format;
     config.outcome = [this, kind = kindOf(format)] { return script_.outcome(kind); };
     config.networkReady = [this] { return isInitialised(); };
+    // A covering ad sends the application to the background; with the option on, the game's
+    // clock stands still until the ad has gone.
+    config.pausesGame = [this] { return pauseWhileBackground_; };
     config.paid = AdValue{micros, s.revenue.networkCurrency, AdValuePrecision::Precise};
     config.reward = AdReward{"reward", 1};
     config.response = AdResponseInfo{s.networkAdapterClassName, s.networkSourceInstanceName};

@@ -55,6 +55,7 @@ public:
     void setStartSucceeds(bool succeeds) { startSucceeds_ = succeeds; }
 
     // --- Options and start ---
+    // With it on, the network's full-screen ads hold the game's clock still while they show.
     void setPauseAppWhileBackground(bool pause) { pauseWhileBackground_ = pause; }
     bool pausesAppWhileBackground() const { return pauseWhileBackground_; }
     // Our callbacks always arrive on the main thread; the flag is kept for the game to read back.

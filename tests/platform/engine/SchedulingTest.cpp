@@ -182,6 +182,53 @@ TEST_F(SchedulingTest, FixedStepsFollowScaledTime) {
     EXPECT_NEAR(s->steps, 50, 1);
 }
 
+// A hold (an ad covering the screen) stands every scaled thing still while real time runs on; the
+// game's own time scale is neither lost nor overwritten, and time runs again at what the game set
+// meanwhile once the last of the nested holds is let go.
+TEST_F(SchedulingTest, HoldsStandScaledTimeStillAndKeepTheGamesOwnTimeScale) {
+    auto s = eng->createObject("S")->add<Stepper>();
+    eng->step();
+    Clock& clock = eng->clock();
+    clock.setTimeScale(0.5);
+    // Taken at the start of a frame that has steps due: that frame's steps wait too.
+    Clock::HoldId first = 0;
+    eng->post("cover", [&] { first = clock.holdStill(); });
+    s->steps = 0;
+    eng->step(0.2);
+    EXPECT_EQ(s->steps, 0) << "the frame the hold begins in";
+    EXPECT_EQ(clock.deltaTime(), 0.f);
+    const Clock::HoldId second = clock.holdStill();
+    timer->callLater("tick", 0.1f);
+    timer->startRoutine(timer->tinyScaledWait());
+    clock.setTimeScale(2.0);  // the game changes its own scale under the hold
+    const double scaledBefore = clock.preciseTime();
+    const double realBefore = clock.preciseUnscaledTime();
+    eng->advance(3.0);
+    EXPECT_EQ(s->steps, 0) << "no fixed step";
+    EXPECT_EQ(timer->ticks, 0) << "delayed calls wait";
+    EXPECT_LT(timer->routineEndedAtUnscaled, 0) << "scaled waits wait";
+    EXPECT_EQ(clock.preciseTime(), scaledBefore);
+    EXPECT_EQ(clock.deltaTime(), 0.f);
+    EXPECT_NEAR(clock.preciseUnscaledTime() - realBefore, 3.0, 1e-6) << "real time runs on";
+    EXPECT_EQ(clock.timeScale(), 2.0) << "the game reads back what it set";
+    EXPECT_EQ(clock.effectiveTimeScale(), 0.0);
+
+    clock.letGo(first);
+    clock.letGo(first);  // twice: the other hold stays
+    clock.letGo(0);
+    EXPECT_EQ(clock.holdCount(), 1u);
+    eng->advance(1.0);
+    EXPECT_EQ(s->steps, 0) << "one hold is enough";
+
+    clock.letGo(second);
+    EXPECT_FALSE(clock.isHeldStill());
+    eng->advance(1.0);
+    EXPECT_NEAR(s->steps, 105, 1) << "at the game's scale of 2, with the 5 steps the hold kept back";
+    EXPECT_EQ(timer->ticks, 1);
+    EXPECT_GE(timer->routineEndedAtUnscaled, 0);
+    EXPECT_EQ(clock.effectiveTimeScale(), 2.0);
+}
+
 TEST_F(SchedulingTest, SpansAndTimeScalesNoFrameLoopCanFinishAreRefusedOrCutShort) {
     auto s = eng->createObject("S")->add<Stepper>();
     eng->step();

@@ -339,33 +339,124 @@ TEST(SdkAdQuirks, AFullScreenAdCanPauseTheApplicationWhileItShows) {
     EXPECT_TRUE(device.focused());
 }
 
-// The game's pause switch: the network holds the time scale at 0 while its ad is on screen and
-// puts back what it found. A hung ad holds it until it is destroyed.
-TEST_F(SdkAds, WithThePauseSwitchAMediationAdHoldsTheGameStillWhileOnScreen) {
+// ---------------------------------------------------------------- ads that pause the game
+
+struct PauseCase {
+    const char* name;
+    bool mediation;  // else the second network, whose pause option is the same switch for it
+    FullScreenFormat format;
+    bool pauseSwitch;
+};
+
+class SdkAdPause : public SdkAds, public ::testing::WithParamInterface<PauseCase> {
+protected:
+    void setSwitch(bool on) {
+        mediation.setPauseGameDuringAds(on);
+        network.setPauseAppWhileBackground(on);
+    }
+    // A loaded ad of that network and format, shown; the mediation's rewarded ad is its own.
+    std::shared_ptr<FullScreenAd> show(const PauseCase& c) {
+        if (c.mediation && c.format == FullScreenFormat::Rewarded) {
+            mediation.showRewarded();
+            return nullptr;
+        }
+        std::shared_ptr<FullScreenAd> ad;
+        const auto keep = [&](std::shared_ptr<FullScreenAd> loaded, std::optional<AdFailure>) { ad = std::move(loaded); };
+        if (c.mediation) {
+            ad = mediation.createInterstitial("interstitial-unit");
+            ad->load();
+        } else if (c.format == FullScreenFormat::Rewarded) {
+            network.loadRewarded("rewarded-unit", keep);
+        } else if (c.format == FullScreenFormat::AppOpen) {
+            network.loadAppOpen("app-open-unit", keep);
+        } else {
+            network.loadInterstitial("interstitial-unit", keep);
+        }
+        world.run(2);
+        EXPECT_TRUE(ad && ad->isReady());
+        if (ad) ad->show();
+        return ad;
+    }
+};
+
+TEST_P(SdkAdPause, WithItsPauseSwitchAFullScreenAdHoldsTheClockUntilItCloses) {
+    const PauseCase& c = GetParam();
+    setSwitch(c.pauseSwitch);
+    startMediation({AdFormat::Rewarded});
+    startNetwork();
+    world.run(1);
+    engine::Clock& clock = world.engine().clock();
+    clock.setTimeScale(0.5);
+    const auto ad = show(c);
+    world.run(1);
+    EXPECT_EQ(clock.isHeldStill(), c.pauseSwitch);
+    EXPECT_EQ(clock.effectiveTimeScale(), c.pauseSwitch ? 0.0 : 0.5);
+    EXPECT_EQ(clock.timeScale(), 0.5) << "the game's own scale is untouched";
+    world.run(5);  // on screen for 5 s of real time, which runs on under the hold
+    EXPECT_FALSE(clock.isHeldStill()) << "the close lets go";
+    EXPECT_EQ(clock.effectiveTimeScale(), 0.5);
+    if (ad) ad->destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sdk, SdkAdPause,
+    ::testing::Values(PauseCase{"MediationRewarded", true, FullScreenFormat::Rewarded, true},
+                      PauseCase{"MediationInterstitial", true, FullScreenFormat::Interstitial, true},
+                      PauseCase{"NetworkInterstitial", false, FullScreenFormat::Interstitial, true},
+                      PauseCase{"NetworkRewarded", false, FullScreenFormat::Rewarded, true},
+                      PauseCase{"NetworkAppOpen", false, FullScreenFormat::AppOpen, true},
+                      PauseCase{"MediationRewardedWithoutTheSwitch", true, FullScreenFormat::Rewarded, false},
+                      PauseCase{"MediationInterstitialWithoutTheSwitch", true, FullScreenFormat::Interstitial, false},
+                      PauseCase{"NetworkInterstitialWithoutTheSwitch", false, FullScreenFormat::Interstitial, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two ads on screen at once each hold the clock; what the game sets meanwhile runs once both have
+// gone. An ad that fails to show never holds it, and a hung ad lets go when it is destroyed.
+TEST_F(SdkAds, OverlappingFailedAndHungAdsNeverLeaveTheClockHeld) {
     mediation.setPauseGameDuringAds(true);
     startMediation({AdFormat::Rewarded});
     world.run(1);
     engine::Clock& clock = world.engine().clock();
-    clock.setTimeScale(0.5);
-    mediation.showRewarded();
-    world.run(1);
-    EXPECT_EQ(clock.timeScale(), 0.0);
-    world.run(5);
-    EXPECT_EQ(clock.timeScale(), 0.5);
-
     auto ad = mediation.createInterstitial("interstitial-unit");
     ad->setEvents(trace.events());
     ad->load();
     world.run(2);
     ASSERT_EQ(trace.lines, Lines{"loaded"});
-    mediation.setOutcome(AdKind::Interstitial, AdOutcome::Silent);
+
+    mediation.showRewarded();
+    world.run(3);
     ad->show();
-    world.run(30);
-    EXPECT_EQ(clock.timeScale(), 0.0);
+    world.run(1);
+    EXPECT_EQ(clock.holdCount(), 2u);
+    clock.setTimeScale(0.25);
+    world.run(2);  // the rewarded ad has closed, the interstitial is still up
     EXPECT_TRUE(ad->isOnScreen());
-    EXPECT_EQ(trace.lines, Lines{"loaded"}) << "and never says a word";
-    ad->destroy();
-    EXPECT_EQ(clock.timeScale(), 0.5);
+    EXPECT_EQ(clock.holdCount(), 1u);
+    EXPECT_EQ(clock.effectiveTimeScale(), 0.0);
+    world.run(4);
+    EXPECT_FALSE(clock.isHeldStill());
+    EXPECT_EQ(clock.effectiveTimeScale(), 0.25) << "what the game set under the ads";
+
+    mediation.setOutcome(AdKind::Interstitial, AdOutcome::ShowFailure);
+    auto failing = mediation.createInterstitial("interstitial-unit");
+    failing->load();
+    world.run(2);
+    failing->show();
+    world.run(1);
+    EXPECT_FALSE(clock.isHeldStill()) << "a show that failed";
+
+    auto hung = mediation.createInterstitial("interstitial-unit");
+    mediation.setOutcome(AdKind::Interstitial, AdOutcome::Fill);
+    hung->load();
+    world.run(2);
+    mediation.setOutcome(AdKind::Interstitial, AdOutcome::Silent);
+    hung->show();
+    world.run(30);
+    EXPECT_TRUE(hung->isOnScreen());
+    EXPECT_TRUE(clock.isHeldStill()) << "a hung ad holds it as long as it stays";
+    hung->destroy();
+    EXPECT_FALSE(clock.isHeldStill());
+    failing->destroy();
 }
 
 TEST_F(SdkAds, EachKindOfAdCanAnswerItsOwnWay) {
