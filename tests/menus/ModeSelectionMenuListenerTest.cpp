@@ -196,6 +196,21 @@ TEST(ModeSelectionSearch, TheSearchEndsOnTheVersusScreenAndTheCancelCallsItOff) 
     EXPECT_EQ(FightFramework::matchMode, MatchMode::MultiplayerMode);
 }
 
+TEST(ModeSelectionLocked, TheEndlessRunBoughtWithCoinsShowsItsBestScoreFromZero) {
+    ModesGame g([](engine::KeyValueStore& s) { s.setInt("COINS_KEY", 1000); });
+    const auto screen = g.openModes();
+    ASSERT_EQ(g.run("call ModeSelectionMenu(Clone) OnArcadeModeClick"), "ok");
+    ASSERT_EQ(g.run("call AlertDialog(Clone) unlockModeCoins"), "ok");
+    ASSERT_EQ(g.run("frames 1"), "ok");
+    EXPECT_EQ(g.run("get int UnlockedArcade"), "1");
+    EXPECT_EQ(g.run("get int COINS_KEY"), "0");
+    EXPECT_FALSE(screen->locks[1]->activeSelf());
+    EXPECT_TRUE(screen->highscore->object().activeSelf());
+    EXPECT_EQ(screen->highscore->text, "Highest Score: 0");
+    EXPECT_FALSE(GameConstants::arcadeMode);
+    EXPECT_EQ(g.run("screens"), "ModeSelectionMenu(Clone)");
+}
+
 // The product table grants the modes; the screen still open drops its button and locks.
 TEST(ModeSelectionPurchase, BuyingAllModesStoresTheFlagsAndClearsTheScreen) {
     ModesGame g;
