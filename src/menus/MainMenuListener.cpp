@@ -17,7 +17,7 @@
 #include "monetisation/AnalyticsManager.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "monetisation/PopUpDialog.hpp"
-#include "monetisation/Purchaser.hpp"
+#include "monetisation/ScreenPurchase.hpp"
 #include "platform/engine/Device.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Guarded.hpp"
@@ -478,16 +478,9 @@ void MainMenuListener::ShowDailyReward() {
 
 void MainMenuListener::RemoveAds1() {
     clickSound();
-    const auto purchaser = Purchaser::Instance;
-    if (!purchaser) {
-        engine::Log::warning("MainMenuListener.RemoveAds1: there is no purchaser");
-        return;
-    }
     // The purchase's own grant removes the ads; this screen only tidies itself, if still open.
-    const engine::WeakHandle<MainMenuListener> self(selfAs<MainMenuListener>());
-    purchaser->BuyNonConsumable(Purchaser::NonConsumable::RemoveAds, [self] {
-        if (const auto menu = self.lock(); menu && menu->hasObject()) menu->onSuccessPurchaseRemoveAds1();
-    });
+    buyForScreen(Purchaser::NonConsumable::RemoveAds, selfAs<MainMenuListener>(), &MainMenuListener::onSuccessPurchaseRemoveAds1,
+                 "MainMenuListener.RemoveAds1");
 }
 
 void MainMenuListener::onSuccessPurchaseRemoveAds1() {

@@ -16,9 +16,11 @@
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/HighscoreMenuListener.hpp"
 #include "menus/IndexTemplate.hpp"
+#include "menus/KnockoutManager.hpp"
 #include "menus/KnockoutSummaryManager.hpp"
 #include "menus/Levels.hpp"
 #include "menus/MainMenuListener.hpp"
+#include "menus/ModeSelectionMenuListener.hpp"
 #include "menus/RewardCalendar.hpp"
 #include "menus/RewardCalendarCard.hpp"
 #include "menus/RewardCalendarWindow.hpp"
@@ -26,6 +28,7 @@
 #include "menus/SnapIndexTable.hpp"
 #include "menus/SnapPageCallback.hpp"
 #include "menus/SpinningWheelController.hpp"
+#include "menus/SuddenDeathTournamentScript.hpp"
 #include "menus/TestingToolsListiner.hpp"
 #include "menus/UnlockBeltMenuListener.hpp"
 #include "menus/VersusMenuListener.hpp"
@@ -1079,6 +1082,109 @@ void buildLevelsMenuScreen(Object& root) {
     menu->FingerPointer->setActive(false);
 }
 
+// ---------------------------------------------------------------- the modes and the knockout ladder
+
+// One mode of the mode selection: its button with the mode's picture and, when lockable, its lock.
+struct ModeTile {
+    Handle<engine::Button> button;
+    Handle<engine::Image> picture;
+    Handle<Object> lock;
+};
+
+ModeTile modeTile(Object& root, const char* name, engine::Vec2 anchor, const char* picture, const char* text,
+                  const Handle<ModeSelectionMenuListener>& screen, const char* operation, bool lockable) {
+    ModeTile tile;
+    tile.button = engine::button(root, name, anchor, {400, 460}, "mode_tile", screen, operation);
+    auto& face = tile.button->object();
+    tile.picture = image(face, "Picture", {0.5f, 0.6f}, {340, 260}, picture);
+    label(face, "Title", {0.5f, 0.16f}, {380, 70}, text, 44);
+    if (lockable) tile.lock = image(face, "Lock", {0.86f, 0.88f}, {72, 72}, "lock")->objectHandle();
+    return tile;
+}
+
+void buildModeSelectionMenu(Object& root) {
+    // Under the header's canvas, as the main menu: the coins stay in sight.
+    engine::screenRoot(root, -1);
+    auto target = root.add<ModeSelectionMenuListener>();
+    ModeSelectionMenuListener& screen = *target;
+    image(root, "Background", {0.5f, 0.455f}, {1920, 983}, "ModeSelectionBackground");
+    label(root, "Title", {0.5f, 0.84f}, {900, 90}, "SELECT MODE", 64);
+
+    auto map = modeTile(root, "MapButton", {0.14f, 0.5f}, "ModeMap", "MAP", target, "OnMapMenuClick", false);
+    map.button->object().add<engine::Animator>();
+    screen.mapModeBtton = map.button->objectHandle();
+    screen.mapbtn = map.picture->objectHandle();
+    auto knockout = modeTile(root, "KnockoutButton", {0.38f, 0.5f}, "ModeKnockout", "KNOCKOUT", target, "OnKnockoutModeClick", true);
+    auto arcade = modeTile(root, "ArcadeButton", {0.62f, 0.5f}, "ModeArcade", "ARCADE", target, "OnArcadeModeClick", true);
+    auto versus = modeTile(root, "MultiplayerButton", {0.86f, 0.5f}, "ModeMultiplayer", "MULTIPLAYER", target, "MultiplayerMode", true);
+    screen.knockout = knockout.button;
+    screen.arcadeMode = arcade.button;
+    screen.multiplayer = versus.button;
+    screen.Challengeimg = knockout.picture;
+    screen.arcadeimg = arcade.picture;
+    screen.versusimg = versus.picture;
+    screen.locks = {knockout.lock, arcade.lock, versus.lock};
+    screen.highscore = hidden(label(arcade.button->object(), "Highscore", {0.5f, -0.08f}, {400, 50}, "Highest Score: 0", 30));
+
+    auto inApp = engine::button(root, "InAppBtn", {0.5f, 0.17f}, {520, 110}, "button_buy", target, "UnlockAllModes");
+    engine::caption(inApp, "UNLOCK ALL MODES")->fontSize = 34;
+    screen.InAppBtn = inApp->objectHandle();
+    screen.InAppPriceTxt = label(inApp->object(), "Price", {0.5f, -0.25f}, {300, 44}, "", 28);
+    engine::caption(engine::button(root, "BackButton", {0.07f, 0.84f}, {170, 100}, "button_back", target, "BackClick"), "BACK");
+    auto promo = engine::button(root, "CrossPromoButton", {0.92f, 0.14f}, {120, 120}, {}, target, "CrossPromoClick");
+    screen._cp_Icon = promo->object().get<engine::Image>();
+    screen._cp_text = label(promo->object(), "GameName", {0.5f, -0.2f}, {300, 40}, "", 24);
+
+    auto& search = image(root, "MultiplayerSearch", {0.5f, 0.5f}, {820, 420}, "SearchPanel")->object();
+    label(search, "SearchText", {0.5f, 0.62f}, {760, 72}, "Searching for an opponent...");
+    engine::caption(engine::button(search, "CancelButton", {0.5f, 0.2f}, kDialogButton, "button", target, "CancelFight"), "CANCEL");
+    screen.multiPlayerPenalParent = hidden(search.handle());
+
+    // Over everything but the finger pointing at the map.
+    screen.tutorialImage = image(root, "TutorialHighlight", {0.5f, 0.5f}, {1920, 1080}, {}, engine::Color(0, 0, 0, 0.5f));
+    screen.tutorialImage->setEnabled(false);
+    screen.tutorialPointer = hidden(image(screen.tutorialImage->object(), "TutorialPointer", {0.2f, 0.4f}, {96, 96}, "finger")->objectHandle());
+    screen.tutorialImage->object().setActive(false);
+}
+
+void buildSuddenDeathTournament(Object& root) {
+    engine::screenRoot(root, kMenuLayer);
+    auto ladder = root.add<SuddenDeathTournamentScript>();
+    image(root, "Background", {0.5f, 0.455f}, {1920, 983}, "KnockoutBackground");
+    label(root, "Title", {0.5f, 0.86f}, {900, 90}, "KNOCKOUT", 64);
+    ladder->message = label(root, "Message", {0.5f, 0.74f}, {1200, 120}, "", 44);
+    ladder->totalKOTeamsLabel = label(root, "TotalKOTeams", {0.88f, 0.86f}, {200, 90}, "0", 56);
+    ladder->bloodyFonts = "BloodyFont";
+    // The rungs climb from left to right, each locked until the ladder opens it.
+    for (int rung = 0; rung < SuddenDeathTournamentScript::kRungs; ++rung) {
+        const float x = 0.1f + 0.133f * static_cast<float>(rung);
+        auto b = engine::button(root, "Rung" + std::to_string(rung), {x, 0.42f}, {220, 300}, "rung");
+        b->addClick(engine::Handle<engine::Component>(ladder), "nextButtonClicked", engine::Arg(rung));
+        b->interactable = false;
+        ladder->playerstatus.push_back(label(b->object(), "Status", {0.5f, 0.15f}, {200, 50}, "MISSION " + std::to_string(rung + 1), 28));
+        ladder->lockedImages.push_back(image(b->object(), "Locked", {0.5f, 0.6f}, {96, 96}, "lock")->objectHandle());
+        ladder->Players.push_back(b->objectHandle());
+    }
+    ladder->nextBtn = hidden(root.addChild("NextBtn"));
+    engine::caption(engine::button(root, "BackButton", {0.07f, 0.86f}, {170, 100}, "button_back", ladder, "backButtonClicked"), "BACK");
+}
+
+void buildKnockoutDialog(Object& root) {
+    engine::screenRoot(root, kDialogLayer);
+    auto dialog = root.add<KnockoutManager>();
+    engine::dimmer(root, 0.7f);
+    auto& box = image(root, "Panel", {0.5f, 0.5f}, {1000, 560}, "popup_panel")->object();
+    label(box, "Title", {0.5f, 0.82f}, {900, 80}, "KNOCKOUT", 56);
+    const auto dialogButton = [&](const char* name, float x, const char* operation, const char* text) {
+        auto b = engine::button(box, name, {x, 0.3f}, kDialogButton, "button", dialog, operation);
+        engine::caption(b, text);
+        return b->objectHandle();
+    };
+    dialog->resumeBtn = dialogButton("ResumeButton", 0.2f, "restartBtnClicked", "RESTART");
+    dialog->quitBtn = dialogButton("QuitButton", 0.5f, "quitBtnClicked", "QUIT");
+    dialog->nextLevelBtn = dialogButton("NextLevelButton", 0.8f, "playNextLevelBtnClicked", "NEXT");
+}
+
 } // namespace
 
 void registerMenusTemplates(engine::Engine& engine) {
@@ -1099,6 +1205,9 @@ void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, HighscoreMenuListener::kTripledTemplatePath, buildHighscoreMenuNew);
     engine::registerScreen(engine, EpisodeMenuSelection::kTemplatePath, buildEpisodeMenu);
     engine::registerScreen(engine, DefaultLevelsMenu::kTemplatePath, buildLevelsMenuScreen);
+    engine::registerScreen(engine, ModeSelectionMenuListener::kTemplatePath, buildModeSelectionMenu);
+    engine::registerScreen(engine, SuddenDeathTournamentScript::kTemplatePath, buildSuddenDeathTournament);
+    engine::registerScreen(engine, KnockoutManager::kTemplatePath, buildKnockoutDialog);
 }
 
 } // namespace game

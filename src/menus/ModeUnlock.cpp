@@ -37,7 +37,11 @@ void ModeUnlock::showUnlocked() const {
     const auto screen = ModeSelectionMenuListener::share;
     if (!screen) return;
     if (lock < screen->locks.size() && screen->locks[lock]) screen->locks[lock]->setActive(false);
-    if (this == &arcade && screen->highscore) screen->highscore->text = "Highest Score: 0";
+    // The best score shows from the unlock on, as the screen shows it when it opens unlocked.
+    if (this == &arcade && screen->highscore) {
+        screen->highscore->object().setActive(true);
+        screen->highscore->text = "Highest Score: 0";
+    }
 }
 
 std::string ModeUnlock::pictureName() const {

@@ -76,7 +76,8 @@ TEST_P(BridgeMenuReturns, ReplaceTheCopySetControlAndModeAndOpenTheirMenu) {
 INSTANTIATE_TEST_SUITE_P(
     Bridge, BridgeMenuReturns,
     ::testing::Values(ReturnCase{"GoToMapModeScreen", true, MatchMode::MapMode, kMainMenu, false, false},
-                      ReturnCase{"GoToKnockoutModeScreen", true, MatchMode::KnockoutMode, kKnockout, false, false},
+                      // The return leaves the header alone; the ladder it opens shows it.
+                      ReturnCase{"GoToKnockoutModeScreen", true, MatchMode::KnockoutMode, kKnockout, true, false},
                       ReturnCase{"GoToEpisodeMenu", true, MatchMode::MapMode, kProfile, true, true},
                       ReturnCase{"MainMenu", true, MatchMode::MapMode, kMainMenu, true, true},
                       ReturnCase{"GoToVersusScreen", true, MatchMode::MapMode, kMainMenu, false, false},

@@ -1,7 +1,7 @@
 #pragma once
-// A game at its menu scene for the dialog tests, with a mode selection screen of its own when a
-// test needs one (that screen's template comes later): its three lock badges, the endless run's
-// best-score label and the three mode pictures.
+// A game at its menu scene for the dialog tests, with a bare mode selection screen of its own when
+// a test needs one: its three lock badges, the endless run's best-score label and the three mode
+// pictures, and none of its start steps.
 #include <gtest/gtest.h>
 
 #include <string>
