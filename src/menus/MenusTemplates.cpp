@@ -576,6 +576,7 @@ Handle<engine::MapLevel> mapNode(Object& levels, int number, const Handle<LevelP
     labelNumber->labelRenderer = numberObject.add<engine::Renderer>();
     auto lock = node.addChild("Lock");
     lock->addChild("LockIcon")->add<engine::SpriteRenderer>("map_lock");
+    level->lockedLook = lock;
     return level;
 }
 

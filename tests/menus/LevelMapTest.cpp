@@ -253,4 +253,15 @@ TEST_F(LevelMap, TheRewardedUnlockOpensTheLevelOnTheReopenedMap) {
     EXPECT_EQ(screens(), "MainMenu(Clone), MapMenu(Clone)") << "the quiet teleport starts no fight";
 }
 
+TEST_F(LevelMap, AMapOpenedUnderTheRewardOverlayTakesTapsOnlyOnceTheOverlayIsGone) {
+    ASSERT_EQ(run("open SubMenus/RewardLoadingMenu"), "ok");
+    const auto map = openMap(3, 2);
+    EXPECT_FALSE(map->map.lock()->IsClickEnabled);
+    ASSERT_EQ(run("click MapMenu(Clone)/Levels/Level2"), "ok");
+    EXPECT_EQ(screens(), "MainMenu(Clone), RewardLoadingMenu(Clone), MapMenu(Clone)") << "a tap while it loads starts nothing";
+    ASSERT_EQ(run("advance 11"), "ok");
+    EXPECT_EQ(run("exists RewardLoadingMenu(Clone)"), "false");
+    EXPECT_TRUE(map->map.lock()->IsClickEnabled);
+}
+
 } // namespace

@@ -80,6 +80,8 @@ void LevelsMap::GoToLevel(int number) {
 }
 
 void LevelsMap::PlaceCharacter(const MapLevel& node) {
+    stopRoutine(walk_);
+    walk_.reset();
     if (character) character->setPosition(node.object().position());
     characterLevel = node.number;
 }
@@ -94,8 +96,6 @@ void LevelsMap::TeleportToLevelInternal(int level, bool isQuietly) {
         Log::info("LevelsMap.TeleportToLevelInternal: level " + std::to_string(level) + " is locked");
         return;
     }
-    stopRoutine(walk_);
-    walk_.reset();
     PlaceCharacter(*node);
     if (!isQuietly) LevelReached.raise(level);
 }

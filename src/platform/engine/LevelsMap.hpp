@@ -78,7 +78,7 @@ public:
     static void declareOperations(Operations<LevelsMap>& ops);
 
 protected:
-    // The walker on that node, without an event.
+    // The walker on that node at once, ending a walk, without an event.
     void PlaceCharacter(const MapLevel& node);
 
 private:

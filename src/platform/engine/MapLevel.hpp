@@ -1,6 +1,7 @@
 #pragma once
 // MapLevel: one level node of a level map, numbered from 1 along the map's path. Its button's tap
-// reaches the map.
+// reaches the map; its locked look shows while the map's stars keep it locked (a reward or a won
+// fight opens it on the next frame).
 #include "platform/engine/Component.hpp"
 #include "platform/engine/LevelsMap.hpp"
 #include "platform/engine/WeakHandle.hpp"
@@ -10,7 +11,10 @@ namespace engine {
 class MapLevel : public ComponentOf<MapLevel> {
 public:
     int number = 1;
-    WeakHandle<LevelsMap> map;  // up to the map the node belongs to
+    WeakHandle<LevelsMap> map;      // up to the map the node belongs to
+    Handle<Object> lockedLook;      // shown while the level is locked
+
+    void onFrame() override;
 
     void Click();
 

@@ -125,6 +125,25 @@ TEST(LevelsMap, AWalkPassesEveryNodeOnTheWayAndArrivesOnce) {
     EXPECT_FALSE(w.map->isWalking());
     EXPECT_FLOAT_EQ(w.walkerX(), 2.f);
     EXPECT_EQ(w.reached, std::vector<int>{3});
+
+    // A teleport on the way ends the walk: the walker stays put and the old goal is never reached.
+    w.tap(1);
+    w.eng->advance(0.5);
+    w.map->TeleportToLevelInternal(2, true);
+    w.eng->advance(3);
+    EXPECT_FLOAT_EQ(w.walkerX(), 1.f);
+    EXPECT_EQ(w.reached, std::vector<int>{3});
+}
+
+TEST(LevelsMap, ANodeLooksLockedUntilTheLevelBeforeItHasStars) {
+    MapWorld w;
+    auto node = w.map->FindLevel(4);
+    node->lockedLook = node->object().addChild("Lock");
+    w.eng->step();
+    EXPECT_TRUE(node->lockedLook->activeSelf());
+    EXPECT_TRUE(w.map->CompleteLevel(3, 2));
+    w.eng->step();
+    EXPECT_FALSE(node->lockedLook->activeSelf());
 }
 
 TEST(LevelsMap, TheMapScrollsOnlyWhileScrollingIsOn) {
