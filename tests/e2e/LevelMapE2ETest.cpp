@@ -1,11 +1,13 @@
 // A belt's level map opened as the belt menu will open it, in a whole game at its menu scene: the
 // frontier found from the stored stars, and the unlock dialog of the first locked level with too few
-// coins and with enough.
+// coins and with enough; both of its roads keep what they opened through a killed game.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/engine/Log.hpp"
+#include "support/DriverDialogue.hpp"
+#include "support/TempDir.hpp"
 #include "support/TestGame.hpp"
 
 namespace {
@@ -65,6 +67,46 @@ TEST_F(LevelMapE2E, TheFirstLockedLevelIsBoughtWithAHundredCoinsNotWithNinetyNin
     EXPECT_EQ(game.run("screens"), "MainMenu(Clone), MapMenu(Clone)");
     EXPECT_EQ(game.run("exists MapMenu(Clone)/Levels/Level6/CurrentImage"), "true") << "the bought level is the new frontier";
     EXPECT_EQ(game.run("text CoinsLabel"), "0") << "the header shows the price taken";
+}
+
+TEST(LevelMapDojoE2E, ALevelBoughtWithCoinsOrAnAdSurvivesAKilledGame) {
+    testing_support::TempDir data("dojo-levelmap");
+    const testing_support::Dialogue dialogue = {
+        {"set int FirstPlay 4", "ok"},
+        {"set int MaximumLevelPlayed 30", "ok"},
+        {"set int COINS_KEY 150", "ok"},
+        {"set int Level.001.StarsCount17253 3", "ok"},
+        {"set int Level.002.StarsCount17253 2", "ok"},
+        {"save", "ok"},
+        {"wait scene MainMenu 0.1", "ok"},
+        {"ad fill", "ok"},
+        {"state EpisodeNumber 3", "ok"},
+        {"state MapProgressManager.Episode 3", "ok"},
+        {"open Menus/MapMenu", "ok"},
+        {"frames 2", "ok"},
+        {"click MapMenu(Clone)/Levels/Level4", "ok"},
+        {"frames 1", "ok"},
+        {"click LevelUnlock(Clone)/Box/CoinButton", "ok"},
+        {"kill", "ok"},
+        {"get int Level.003.StarsCount17253", "3"},
+        {"get int MaximumLevelPlayed", "31"},
+        {"get int COINS_KEY", "50"},
+        {"wait scene MainMenu 0.1", "ok"},
+        {"ad fill", "ok"},
+        {"state EpisodeNumber 3", "ok"},
+        {"state MapProgressManager.Episode 3", "ok"},
+        {"open Menus/MapMenu", "ok"},
+        {"frames 2", "ok"},
+        {"click MapMenu(Clone)/Levels/Level5", "ok"},
+        {"frames 1", "ok"},
+        {"click LevelUnlock(Clone)/Box/AdButton", "ok"},
+        {"advance 40", "ok"},
+        {"kill", "ok"},
+        {"get int Level.004.StarsCount17253", "3"},
+        {"get int MaximumLevelPlayed", "32"},
+        {"get int COINS_KEY", "50"},
+    };
+    testing_support::play(dialogue, data);
 }
 
 } // namespace
