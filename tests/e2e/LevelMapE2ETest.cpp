@@ -69,43 +69,45 @@ TEST_F(LevelMapE2E, TheFirstLockedLevelIsBoughtWithAHundredCoinsNotWithNinetyNin
     EXPECT_EQ(game.run("text CoinsLabel"), "0") << "the header shows the price taken";
 }
 
-TEST(LevelMapDojoE2E, ALevelBoughtWithCoinsOrAnAdSurvivesAKilledGame) {
+TEST(LevelMapDojoE2E, ALevelBoughtWithCoinsOrAnAdIsKeptThroughAKilledGame) {
     testing_support::TempDir data("dojo-levelmap");
-    const testing_support::Dialogue dialogue = {
+    // Each game process opens the third belt's map and taps its first locked level.
+    const auto unlockDialogAt = [](int level) {
+        return testing_support::Dialogue{
+            {"wait scene MainMenu 0.1", "ok"},
+            {"ad fill", "ok"},
+            {"state EpisodeNumber 3", "ok"},
+            {"state MapProgressManager.Episode 3", "ok"},
+            {"open Menus/MapMenu", "ok"},
+            {"frames 2", "ok"},
+            {"click MapMenu(Clone)/Levels/Level" + std::to_string(level), "ok"},
+            {"frames 1", "ok"},
+        };
+    };
+    testing_support::Dialogue dialogue = {
         {"set int FirstPlay 4", "ok"},
         {"set int MaximumLevelPlayed 30", "ok"},
         {"set int COINS_KEY 150", "ok"},
         {"set int Level.001.StarsCount17253 3", "ok"},
         {"set int Level.002.StarsCount17253 2", "ok"},
         {"save", "ok"},
-        {"wait scene MainMenu 0.1", "ok"},
-        {"ad fill", "ok"},
-        {"state EpisodeNumber 3", "ok"},
-        {"state MapProgressManager.Episode 3", "ok"},
-        {"open Menus/MapMenu", "ok"},
-        {"frames 2", "ok"},
-        {"click MapMenu(Clone)/Levels/Level4", "ok"},
-        {"frames 1", "ok"},
+    };
+    const testing_support::Dialogue byCoins = {
         {"click LevelUnlock(Clone)/Box/CoinButton", "ok"},
         {"kill", "ok"},
         {"get int Level.003.StarsCount17253", "3"},
         {"get int MaximumLevelPlayed", "31"},
         {"get int COINS_KEY", "50"},
-        {"wait scene MainMenu 0.1", "ok"},
-        {"ad fill", "ok"},
-        {"state EpisodeNumber 3", "ok"},
-        {"state MapProgressManager.Episode 3", "ok"},
-        {"open Menus/MapMenu", "ok"},
-        {"frames 2", "ok"},
-        {"click MapMenu(Clone)/Levels/Level5", "ok"},
-        {"frames 1", "ok"},
+    };
+    const testing_support::Dialogue byAd = {
         {"click LevelUnlock(Clone)/Box/AdButton", "ok"},
-        {"advance 40", "ok"},
+        {"advance 40", "ok"},  // the ad plays and pays
         {"kill", "ok"},
         {"get int Level.004.StarsCount17253", "3"},
         {"get int MaximumLevelPlayed", "32"},
         {"get int COINS_KEY", "50"},
     };
+    for (const auto& part : {unlockDialogAt(4), byCoins, unlockDialogAt(5), byAd}) dialogue.insert(dialogue.end(), part.begin(), part.end());
     testing_support::play(dialogue, data);
 }
 
