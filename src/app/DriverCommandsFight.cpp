@@ -10,6 +10,7 @@
 #include "platform/fightkit/FightSimulation.hpp"
 #include "platform/fightkit/FighterController.hpp"
 #include "state/GameConstants.hpp"
+#include "state/MapProgressManager.hpp"
 
 namespace app {
 
@@ -34,7 +35,7 @@ int playerArg(const std::string& text, const char* command) {
     return text == "1" ? 1 : 2;
 }
 
-// The run state a test seam may read and write, by its name in GameConstants.
+// The run state a test seam may read and write, by its name in GameConstants (or class and name).
 using StateField = std::variant<int*, float*, bool*>;
 
 const std::map<std::string, StateField, std::less<>>& stateFields() {
@@ -70,6 +71,8 @@ const std::map<std::string, StateField, std::less<>>& stateFields() {
         {"comboGet", &GameConstants::comboGet},
         {"CardIndex", &GameConstants::CardIndex},
         {"MapWinCounter", &GameConstants::MapWinCounter},
+        // the belt the level map shows
+        {"MapProgressManager.Episode", &game::MapProgressManager::Episode},
     };
     return fields;
 }

@@ -1,6 +1,7 @@
 #include "menus/MenusStatics.hpp"
 
 #include "menus/AlertDialogManager.hpp"
+#include "menus/BridgeMapListener.hpp"
 #include "menus/CoinCollectFx.hpp"
 #include "menus/CoinsAlertDialog.hpp"
 #include "menus/DefaultLevelsMenu.hpp"
@@ -9,12 +10,16 @@
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/HighscoreMenuListener.hpp"
 #include "menus/KnockoutSummaryManager.hpp"
+#include "menus/LevelPathMap.hpp"
 #include "menus/MainMenuListener.hpp"
+#include "menus/MapLevelNumber.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
+#include "menus/PointNextLevel.hpp"
 #include "menus/RewardCalendarWindow.hpp"
 #include "menus/SpinningWheelController.hpp"
 #include "menus/VersusMenuListener.hpp"
+#include "platform/engine/LevelsMap.hpp"
 #include "state/StartValues.hpp"
 
 namespace game {
@@ -54,6 +59,12 @@ const StartValues kStart{
     // the level list
     DefaultLevelsMenu::Share,
     DefaultLevelsMenu::isMaplevel,
+    // the level map
+    BridgeMapListener::share,
+    PointNextLevel::Share,
+    MapLevelNumber::currentLevelNum,
+    LevelPathMap::randomPromo,
+    engine::LevelsMap::instance,
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "menus/AlertDialogManager.hpp"
+#include "menus/BridgeMapListener.hpp"
 #include "menus/CoinCollectFx.hpp"
 #include "menus/CoinsAlertDialog.hpp"
 #include "menus/DefaultLevelsMenu.hpp"
@@ -18,9 +19,14 @@
 #include "menus/IndexTemplate.hpp"
 #include "menus/KnockoutManager.hpp"
 #include "menus/KnockoutSummaryManager.hpp"
+#include "menus/LevelPathMap.hpp"
+#include "menus/LevelSpriteEditor.hpp"
 #include "menus/Levels.hpp"
+#include "menus/MagicMenuListener.hpp"
 #include "menus/MainMenuListener.hpp"
+#include "menus/MapLevelNumber.hpp"
 #include "menus/ModeSelectionMenuListener.hpp"
+#include "menus/PointNextLevel.hpp"
 #include "menus/RewardCalendar.hpp"
 #include "menus/RewardCalendarCard.hpp"
 #include "menus/RewardCalendarWindow.hpp"
@@ -33,21 +39,26 @@
 #include "menus/UnlockBeltMenuListener.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "menus/VersusUpgrades.hpp"
+#include "menus/WatchAddAlertDialog.hpp"
 #include "monetisation/Purchaser.hpp"
 #include "platform/engine/Animator.hpp"
+#include "platform/engine/Camera.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/MapLevel.hpp"
 #include "platform/engine/Material.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/Renderer.hpp"
 #include "platform/engine/Settings.hpp"
 #include "platform/engine/SoundPlayer.hpp"
+#include "platform/engine/SpriteRenderer.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/RectBox.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/ScrollView.hpp"
-#include "platform/engine/ui/SnapScrollView.hpp"
 #include "platform/engine/ui/Slider.hpp"
+#include "platform/engine/ui/SnapScrollView.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "platform/engine/ui/TextOutline.hpp"
 #include "platform/engine/ui/Toggle.hpp"
@@ -546,6 +557,119 @@ void buildUnlockBeltMenu(Object& root) {
     popup->description = label(root, "Description", {0.5f, 0.24f}, {1200, 90}, {}, 52);
     popup->beltNames.assign(std::begin(kBeltNames), std::end(kBeltNames));
     engine::caption(engine::button(root, "OKButton", {0.5f, 0.1f}, kDialogButton, "button", popup, "OKClick"), "OK");
+}
+
+// ---------------------------------------------------------------- the level map, its unlock dialog and its magic boxes
+
+constexpr int kMapNodes = 12;  // ten levels, a spare node and the promotion node
+constexpr int kBossLevels[] = {5, 10};
+constexpr int kMagicBoxNearLevel[] = {3, 8};
+
+// Where node i lies on the map's path, in map units: the path winds up the map.
+engine::Vec3 mapNodePoint(int i) {
+    constexpr float kWind[] = {0.f, 1.1f, 1.9f, 1.1f, 0.f, -1.1f, -1.9f, -1.1f};
+    return {kWind[i % 8], -3.2f + 0.75f * static_cast<float>(i), 0.f};
+}
+
+// Node "Level<n>": child 0 its number label, child 1 its lock with the lock icon as child 0.
+Handle<engine::MapLevel> mapNode(Object& levels, int number, const Handle<LevelPathMap>& map) {
+    const int i = number - 1;
+    auto button = engine::button(levels, "Level" + std::to_string(number), {0.5f, 0.06f + 0.075f * static_cast<float>(i)},
+                                 {120, 120}, "map_node");
+    auto& node = button->object();
+    node.setLocalPosition(mapNodePoint(i));
+    auto level = node.add<engine::MapLevel>();
+    level->number = number;
+    level->map = map;
+    button->addClick(Handle<engine::Component>(level), "Click");
+
+    auto numberLabel = label(node, "Number", {0.5f, 0.5f}, {100, 60}, std::to_string(number), 40);
+    auto& numberObject = numberLabel->object();
+    auto labelNumber = numberObject.add<MapLevelNumber>();
+    labelNumber->label = numberLabel;
+    labelNumber->labelRenderer = numberObject.add<engine::Renderer>();
+    auto lock = node.addChild("Lock");
+    lock->addChild("LockIcon")->add<engine::SpriteRenderer>("map_lock");
+    level->lockedLook = lock;
+    return level;
+}
+
+void buildMapMenu(Object& root) {
+    engine::screenRoot(root, kMenuLayer);
+    auto screen = root.add<BridgeMapListener>();
+    auto map = root.add<LevelPathMap>();
+    screen->map = map;
+    image(root, "Background", {0.5f, 0.5f}, {1920, 1080}, "map_background");
+    screen->bg2 = hidden(image(root, "Background2", {0.5f, 0.5f}, {1920, 1080}, "map_background2"))->objectHandle();
+    auto camera = root.addChild("MapCamera");
+    camera->add<engine::Camera>()->orthographic = true;
+    map->mapCamera = camera;
+    screen->mapCamera = camera;
+
+    auto levels = stretched(root, "Levels");
+    for (int number = 1; number <= kMapNodes; ++number) {
+        auto level = mapNode(*levels, number, map);
+        map->levels.push_back(level);
+        screen->levelBtns.push_back(level->objectHandle());
+    }
+    const auto nodeObject = [&](int number) { return screen->levelBtns[static_cast<std::size_t>(number - 1)]; };
+    for (const int boss : kBossLevels) {
+        auto picture = nodeObject(boss)->addChild("Boss");
+        auto sprite = picture->add<engine::SpriteRenderer>();
+        (boss == kBossLevels[0] ? screen->masterImage : screen->masterImage2) = sprite;
+    }
+    screen->masterImage->object().setActive(false);
+    screen->_cp_Icon = nodeObject(LevelPathMap::kPromotionNode)->addChild("PromoIcon")->add<engine::SpriteRenderer>("promo0");
+
+    auto walker = root.addChild("Player");
+    walker->setPosition(nodeObject(1)->position());
+    screen->playerBelt = engine::Material::make("PlayerBelt", std::string(BridgeMapListener::kBeltTexture) + "1");
+    walker->add<engine::Renderer>()->material = screen->playerBelt;
+    map->character = walker;
+
+    auto marker = root.addChild("CurrentImage");
+    marker->add<engine::SpriteRenderer>("map_current");
+    screen->currentImage = marker;
+    auto pointer = root.addChild("Pointer");
+    pointer->add<engine::SpriteRenderer>("map_pointer");
+    pointer->add<PointNextLevel>()->Levels = levels;
+
+    auto boxes = root.addChild("MagicBoxes");
+    for (std::size_t b = 0; b < std::size(kMagicBoxNearLevel); ++b) {
+        auto box = engine::button(*boxes, std::to_string(b + 1), {0.62f, 0.1f + 0.3f * static_cast<float>(b)}, {90, 90}, "magic_box");
+        box->object().setLocalPosition(mapNodePoint(kMagicBoxNearLevel[b] - 1) + engine::Vec3{0.6f, 0.f, 0.f});
+        box->addClick(Handle<engine::Component>(box->object().add<LevelSpriteEditor>()), "unlockMagicBox");
+    }
+
+    screen->TutorialText = hidden(label(root, "TutorialText", {0.5f, 0.9f}, {1100, 80}, "Tap a level to fight for your belt!", 44))
+                               ->objectHandle();
+    screen->tutorialImage = hidden(image(root, "TutorialImage", {0.5f, 0.2f}, {300, 300}, "tutorial_hand_bg"))->objectHandle();
+    screen->tutorialPointer = hidden(image(root, "TutorialPointer", {0.5f, 0.15f}, {120, 120}, "tutorial_hand"))->objectHandle();
+    screen->Episodenumber = label(root, "EpisodeNumber", {0.9f, 0.9f}, {200, 80}, "1", 52);
+    screen->backButton = engine::button(root, "BackButton", {0.06f, 0.9f}, {140, 140}, "button_back", screen, "Back")->objectHandle();
+}
+
+void buildLevelUnlock(Object& root) {
+    engine::screenRoot(root, kDialogLayer);
+    auto dialog = root.add<WatchAddAlertDialog>();
+    engine::dimmer(root, 0.7f);
+    auto& box = image(root, "Box", {0.5f, 0.5f}, {1100, 700}, "dialog_panel")->object();
+    label(box, "Title", {0.5f, 0.85f}, {900, 90}, "LEVEL LOCKED", 60);
+    label(box, "Message", {0.5f, 0.62f}, {950, 160}, "Open the next level now!", 44);
+    const auto target = Handle<engine::Component>(dialog);
+    engine::caption(engine::button(box, "CoinButton", {0.27f, 0.3f}, kDialogButton, "button_coins", target, "UnlockNextLevelCoins"),
+                    std::to_string(WatchAddAlertDialog::kPrice));
+    engine::caption(engine::button(box, "AdButton", {0.73f, 0.3f}, kDialogButton, "button_video", target, "UnlockNextLevelAdds"), "FREE");
+    engine::button(box, "CloseButton", {0.95f, 0.92f}, {100, 100}, "button_close", target, "Closed");
+}
+
+void buildMagicMenu(Object& root) {
+    engine::screenRoot(root, kDialogLayer);
+    auto menu = root.add<MagicMenuListener>();
+    engine::dimmer(root, 0.7f);
+    auto& box = image(root, "Box", {0.5f, 0.5f}, {900, 600}, "magic_box_open")->object();
+    label(box, "Message", {0.5f, 0.6f}, {800, 160}, "The magic box is open!", 48);
+    engine::caption(engine::button(box, "OKButton", {0.5f, 0.2f}, kDialogButton, "button", menu, "Close"), "OK");
 }
 
 // A switch row: the toggle, titled for what ticking it does (it silences its channel), and the
@@ -1208,6 +1332,9 @@ void registerMenusTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, ModeSelectionMenuListener::kTemplatePath, buildModeSelectionMenu);
     engine::registerScreen(engine, SuddenDeathTournamentScript::kTemplatePath, buildSuddenDeathTournament);
     engine::registerScreen(engine, KnockoutManager::kTemplatePath, buildKnockoutDialog);
+    engine::registerScreen(engine, BridgeMapListener::kTemplatePath, buildMapMenu);
+    engine::registerScreen(engine, WatchAddAlertDialog::kTemplatePath, buildLevelUnlock);
+    engine::registerScreen(engine, MagicMenuListener::kTemplatePath, buildMagicMenu);
 }
 
 } // namespace game

@@ -7,15 +7,18 @@
 
 #include "fight/CutsceneMove.hpp"
 #include "menus/AlertDialogManager.hpp"
+#include "menus/BridgeMapListener.hpp"
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/HighscoreMenuListener.hpp"
 #include "menus/ModeUnlock.hpp"
+#include "menus/PointNextLevel.hpp"
 #include "menus/RewardCalendarWindow.hpp"
 #include "menus/SideModeLauncher.hpp"
 #include "menus/SpinningWheelController.hpp"
 #include "menus/VersusMenuListener.hpp"
 #include "menus/VersusUpgrades.hpp"
+#include "menus/WatchAddAlertDialog.hpp"
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsEvents.hpp"
@@ -26,6 +29,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Guarded.hpp"
 #include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/LevelsMap.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/Text.hpp"
@@ -95,6 +99,11 @@ void showNoVideo(const char* who) {
     AlertDialogManager::coinAdded = 0;
     if (const auto analytics = AnalyticsManager::Instance())
         analytics->rewarded_watch(AnalyticsManager::rewardedstate::NO_VIDEO, -1, -1);
+    // A map that waited for the ad takes taps again.
+    if (const auto map = engine::LevelsMap::instance) {
+        engine::Log::info(std::string(who) + ": the level map is open; its taps are on again");
+        map->IsClickEnabled = true;
+    }
     engine::Log::info("NO video available");
     PopUpDialog::ShowNoVideo(who);
     // An ad still on screen holds the clock by itself: the game runs again when that ad leaves.
@@ -208,13 +217,23 @@ void PluginCallBacksManager::LoadScene() {
     eng.loadSceneWithProgress(next);
 }
 
-// ---------------------------------------------------------------- rewards
+// ---------------------------------------------------------------- the level map's unlock
 
+// The level is the player's on disk before the map moves; a map closed meanwhile only misses the show.
 void PluginCallBacksManager::LevelUnlock() {
-    const int level = GameConstants::getMaximumLevelPlayed();
-    if (level < GameConstants::lastMapLevel) GameConstants::saveMaximumLevelPlayed(level + 1);
+    WatchAddAlertDialog::openFrontierLevel();
     saveNow();
+    const auto map = engine::LevelsMap::instance;
+    if (map) map->IsClickEnabled = true;
+    const auto screen = BridgeMapListener::share;
+    if (screen && screen->tutorialImage) screen->tutorialImage->setActive(false);
+    if (const auto pointer = PointNextLevel::Share) pointer->PointNectLevel();
+    const int frontier = BridgeMapListener::CheckUnlockedLevel();
+    if (map) map->TeleportToLevelInternal(frontier, true);
+    if (screen && screen->currentImage) screen->currentImage->setLocalPosition({});
 }
+
+// ---------------------------------------------------------------- rewards
 
 void PluginCallBacksManager::DailyRewardAD() {
     engine::Engine::current().store().setInt("Reward1", 1);

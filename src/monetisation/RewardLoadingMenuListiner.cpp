@@ -1,5 +1,6 @@
 #include "monetisation/RewardLoadingMenuListiner.hpp"
 
+#include "menus/BridgeMapListener.hpp"
 #include "monetisation/AdController.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "monetisation/PopUpDialog.hpp"
@@ -40,7 +41,15 @@ void RewardLoadingMenuListiner::failedToLoad() {
     isCalled = true;
 }
 
+// The level map turned its taps off while the overlay was up.
+void RewardLoadingMenuListiner::mapTapsBack() {
+    if (const auto map = BridgeMapListener::share) map->RewardNotAvailable();
+}
+
+void RewardLoadingMenuListiner::onDestroyed() { mapTapsBack(); }
+
 void RewardLoadingMenuListiner::noVideo() {
+    mapTapsBack();
     PluginCallBacksManager::dropPendingReward("the reward loading overlay found no video");
     engine::Log::info("NO video available");
     PopUpDialog::ShowNoVideo("RewardLoadingMenuListiner");

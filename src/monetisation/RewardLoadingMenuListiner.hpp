@@ -28,6 +28,7 @@ public:
     void onWake() override;
     void onEnabled() override;
     void onDisabled() override;
+    void onDestroyed() override;
     static void declareOperations(engine::Operations<RewardLoadingMenuListiner>& ops);
 
 private:
@@ -35,6 +36,7 @@ private:
     engine::Routine closeLater();
     // The outcome without an ad: the pending reward goes, the notice comes.
     void noVideo();
+    void mapTapsBack();
 
     engine::HeldRoutine wait_{};
 };

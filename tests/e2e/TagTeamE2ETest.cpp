@@ -214,10 +214,7 @@ TEST_F(PowerComboE2E, WithTheComputerOnPlayerOneLosesNothingWhileTheAdIsOnScreen
     ASSERT_TRUE(advanceUntil([&] { return adOnScreen(); }, 4.0));
     const float atRequest = life(1);
     ASSERT_TRUE(advanceUntil([&] { return !adOnScreen(); }, 10.0));
-    if (life(1) != atRequest)
-        GTEST_SKIP() << "pending: the fight does not stand still yet while a full-screen ad is on screen (player 1 went from "
-                     << atRequest << " to " << life(1) << ")";
-    EXPECT_FLOAT_EQ(life(1), atRequest);
+    EXPECT_FLOAT_EQ(life(1), atRequest) << "the fight stands still while the ad is on screen";
 }
 
 } // namespace

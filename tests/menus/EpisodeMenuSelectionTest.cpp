@@ -252,7 +252,7 @@ TEST(EpisodeMenuBelts, AMapKeptByTheMusicPlayerComesBackBeforeTheTemplate) {
 
 TEST(EpisodeMenuBelts, WithoutTheMapAnOpenBeltKeepsTheMenuAndSaysSo) {
     BeltGame g;
-    if (g.engine().hasTemplate(EpisodeMenuSelection::kMapPath)) GTEST_SKIP() << "the level map is there";
+    g.engine().forgetTemplate(EpisodeMenuSelection::kMapPath);
     g.open();
     engine::LogCapture log;
     EXPECT_EQ(g.run("call EpisodeMenu(Clone) WhiteBeltButton"), "ok");
@@ -330,7 +330,7 @@ TEST(EpisodeMenuBack, BackClearsTheTrialFightersAndGoesToModeSelection) {
 
 TEST(EpisodeMenuBack, WithoutModeSelectionBackKeepsTheMenu) {
     BeltGame g;
-    if (g.engine().hasTemplate(game::ModeSelectionMenuListener::kTemplatePath)) GTEST_SKIP() << "mode selection is there";
+    g.engine().forgetTemplate(game::ModeSelectionMenuListener::kTemplatePath);
     g.open();
     engine::LogCapture log;
     EXPECT_EQ(g.run("call EpisodeMenu(Clone) Back"), "ok");

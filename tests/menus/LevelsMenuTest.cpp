@@ -259,6 +259,7 @@ TEST_F(LevelsMenuTest, OnlyTheNextLevelOfAPageOffersTheRewardedAd) {
 }
 
 TEST_F(LevelsMenuTest, BackGoesToTheModeSelectionOrStaysWhenThatIsNotThere) {
+    world.eng().forgetTemplate(kModeSelection);
     auto list = open(7);
     engine::LogCapture log;
     list->Goback();

@@ -119,6 +119,7 @@ TEST(ModeSelectionStart, RightAfterTheTutorialFightOnlyTheMapButtonWorks) {
 
 TEST(ModeSelectionMap, WithoutTheLevelListTheScreenStaysAndSaysSo) {
     ModesGame g;
+    g.engine().forgetTemplate("Menus/LevelsMenuScreen");
     g.openModes();
     engine::LogCapture log;
     ASSERT_EQ(g.run("call ModeSelectionMenu(Clone) OnMapMenuClick"), "ok");

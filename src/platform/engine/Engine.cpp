@@ -461,6 +461,10 @@ bool Engine::hasTemplate(std::string_view path) const {
     return std::any_of(templates_.begin(), templates_.end(), [&](const auto& t) { return t.path == path; });
 }
 
+void Engine::forgetTemplate(std::string_view path) {
+    std::erase_if(templates_, [&](const auto& t) { return t.path == path; });
+}
+
 Handle<Object> Engine::loadTemplate(std::string_view path) {
     for (auto& t : templates_) {
         if (t.path != path) continue;

@@ -133,6 +133,8 @@ public:
     // --- Templates ---
     void registerTemplate(std::string path, TemplateFactory factory);
     bool hasTemplate(std::string_view path) const;
+    // Drops a registered template, so a path reads unknown again (a game built without that screen).
+    void forgetTemplate(std::string_view path);
     // The template object itself (built on first load); null and a log line for an unknown path.
     Handle<Object> loadTemplate(std::string_view path);
     // Copies a tree as "<name>(Clone)" at the roots of the active scene or under a parent.
