@@ -10,6 +10,8 @@
 #include "fight/RoundImageHandler.hpp"
 #include "fight/FighterCountOut.hpp"
 #include "fight/RoundImageHandler.hpp"
+#include "fight/RoundAlertDialoge.hpp"
+#include "fight/midroundinterstitalpause.hpp"
 #include "state/StartValues.hpp"
 
 namespace game {
@@ -24,6 +26,7 @@ const StartValues kStart{
     RoundImageHandler::Share,               FighterCountOut::clockBeforeCountOut,
     ComboManager::Share,                    ComboManager::ControlPadInputButtons,
     ComboManager::ControlPadButtons,        AiSwitch::Share,
+    RoundAlertDialoge::Share,               midroundinterstitalpause::notfrommidround,
 };
 
 } // namespace

@@ -13,13 +13,22 @@
 #include "fight/FightBridgeScript.hpp"
 #include "fight/FightSetup.hpp"
 #include "fight/FighterModelRig.hpp"
+#include "fight/LoadingAdOverlay.hpp"
 #include "fight/MenuFighterModel.hpp"
+#include "fight/RemoveBreakTimeVideoDialogListener.hpp"
+#include "fight/RoundAlertDialoge.hpp"
 #include "fight/RoundImageHandler.hpp"
 #include "fight/SwitchDialog.hpp"
+#include "fight/midroundinterstitalpause.hpp"
 #include "platform/engine/AnimationGraph.hpp"
 #include "platform/engine/Animator.hpp"
 #include "platform/engine/Assets.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Material.hpp"
+#include "platform/engine/Renderer.hpp"
+#include "platform/engine/SequenceAsset.hpp"
+#include "platform/engine/SequencePlayer.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Canvas.hpp"
 #include "platform/engine/ui/Image.hpp"
@@ -174,6 +183,76 @@ void addFighterStates(engine::Assets& assets) {
     assets.add(AiSwitch::kWaitingControllerPath, std::move(graph));
 }
 
+
+// ------------------------------------------------------------------ round dialog and breaks
+
+// The round dialog over the stopped fight: the winner picture, the count and the fight button
+// that starts the advert break before the switch. Its sequence counts down and loops its idle part.
+void buildRoundDialog(Object& root) {
+    engine::screenRoot(root, 45);
+    engine::dimmer(root, 0.5f);
+    auto player = root.add<engine::SequencePlayer>();
+    player->wrap = engine::SequencePlayer::Wrap::Hold;
+    player->asset = engine::Engine::current().system<engine::Assets>().find<engine::SequenceAsset>(
+        RoundAlertDialoge::kSequencePath);
+    if (!player->asset) engine::Log::warning("RoundDialog: no sequence \"" + std::string(RoundAlertDialoge::kSequencePath) + "\"");
+    auto dialog = root.add<RoundAlertDialoge>();
+    dialog->sequencePlayer = player;
+    auto picture = widget(root, "RoundUp", {0.5f, 0.62f}, {520, 520});
+    dialog->roundUp = picture->add<engine::Renderer>();
+    dialog->roundUp->material = engine::Material::make("RoundUp", "WinAvatar/72");
+    dialog->text = label(root, "CountText", {0.5f, 0.3f}, {240, 160}, "", 120);
+    auto fight = engine::button(root, "FightBtn", {0.5f, 0.14f}, {360, 120}, "FightButton", dialog, "NextRound");
+    engine::caption(fight, "FIGHT");
+    dialog->fightBtn = fight->objectHandle();
+    dialog->fightBtn->setActive(false);
+}
+
+// The advert break's loading overlay.
+void buildLoadingAd3(Object& root) {
+    engine::screenRoot(root, 70);
+    engine::dimmer(root, 0.85f);
+    root.add<LoadingAdOverlay>();
+    label(root, "LoadingText", {0.5f, 0.5f}, {900, 120}, "Loading...", 80);
+}
+
+// The break screen: a portrait, a round result and two round marks a side; the round-1 marks
+// start hidden.
+void buildRoundUpScoringMenu(Object& root) {
+    engine::screenRoot(root, 48);
+    engine::dimmer(root, 0.7f);
+    auto screen = root.add<midroundinterstitalpause>();
+    const auto hidden = [&root](const std::string& name, Vec2 at) {
+        auto mark = image(root, name, at, {120, 60}, name)->objectHandle();
+        mark->setActive(false);
+        return mark;
+    };
+    screen->playerAvatarImage = image(root, "PlayerAvatar", {0.25f, 0.6f}, {228, 180});
+    screen->playerWinImage = hidden("PlayerWin", {0.25f, 0.4f});
+    screen->playerLoseImage = hidden("PlayerLose", {0.25f, 0.4f});
+    screen->playerRound1WinImage = hidden("PlayerRound1Win", {0.25f, 0.3f});
+    screen->playerRound1LoseImage = hidden("PlayerRound1Lose", {0.25f, 0.3f});
+    screen->enemyAvatarImage = image(root, "EnemyAvatar", {0.75f, 0.6f}, {228, 180});
+    screen->enemyWinImage = hidden("EnemyWin", {0.75f, 0.4f});
+    screen->enemyLoseImage = hidden("EnemyLose", {0.75f, 0.4f});
+    screen->enemyRound1WinImage = hidden("EnemyRound1Win", {0.75f, 0.3f});
+    screen->enemyRound1LoseImage = hidden("EnemyRound1Lose", {0.75f, 0.3f});
+    engine::caption(engine::button(root, "ContinueBtn", {0.5f, 0.12f}, {360, 120}, "GreenButton", screen, "starts"), "CONTINUE");
+    engine::button(root, "CloseBtn", {0.92f, 0.9f}, {96, 96}, "CloseButton", screen, "DestroyGO");
+}
+
+// The break-advert dialog sits one level below its root: closing it takes the root away.
+void buildRemoveBreakTimeVideoDialog(Object& root) {
+    engine::screenRoot(root, 50);
+    engine::dimmer(root, 0.6f);
+    auto dialogObject = stretched(root, "Dialog");
+    auto dialog = dialogObject->add<RemoveBreakTimeVideoDialogListener>();
+    auto box = image(*dialogObject, "AlertBoxBody", {0.5f, 0.5f}, {900, 600}, "DialogBox");
+    dialog->alertBoxBody = box->objectHandle();
+    label(box->object(), "Message", {0.5f, 0.6f}, {800, 200}, "Break time!", 72);
+    engine::button(box->object(), "CloseBtn", {0.92f, 0.9f}, {96, 96}, "CloseButton", dialog, "closeDialogButtonClicked");
+}
+
 } // namespace
 
 void registerFightTemplates(engine::Engine& engine) {
@@ -183,6 +262,10 @@ void registerFightTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, RoundImageHandler::kTemplatePath, buildRoundImage);
     engine::registerScreen(engine, SwitchDialog::kTemplatePath, buildSwitchDialog);
     engine::registerScreen(engine, ComboLoadingScript::kTemplatePath, buildComboLoading);
+    engine::registerScreen(engine, RoundAlertDialoge::kTemplatePath, buildRoundDialog);
+    engine::registerScreen(engine, LoadingAdOverlay::kTemplatePath, buildLoadingAd3);
+    engine::registerScreen(engine, midroundinterstitalpause::kTemplatePath, buildRoundUpScoringMenu);
+    engine::registerScreen(engine, RemoveBreakTimeVideoDialogListener::kTemplatePath, buildRemoveBreakTimeVideoDialog);
     ComboSceneLoader::registerScenes(engine, ComboSceneLoader::defaultFile());
     auto& battleScreen = FightFramework::fightConfig.screenOptions.battleGUI;
     if (battleScreen.empty()) battleScreen = kBattleGUIScreenPath;

@@ -7,6 +7,7 @@
 #include "fight/FighterCountOut.hpp"
 #include "fight/FighterEndlessRun.hpp"
 #include "fight/HudLookup.hpp"
+#include "fight/RoundAlertDialoge.hpp"
 #include "fight/RoundEndDecision.hpp"
 #include "fight/RoundImageHandler.hpp"
 #include "monetisation/AnalyticsManager.hpp"
@@ -182,6 +183,9 @@ void FighterRoundEnd::InstantiateRoundEndCutscene(FighterController& controller)
                            "the partner fights the next round")) {
         for (int p = 1; p <= 2; ++p)
             if (const auto c = FightFramework::GetFighter(p)) hud::setShown(c->character, false);
+        // The side flag waits out the same 0.8 s as the dialog itself, so it is set with it here,
+        // long before the fight button shows.
+        if (const auto dialog = RoundAlertDialoge::Share) dialog->playerSwitch = controller.playerNum == 1;
         return;
     }
     // Without the round dialog the losing side's partner comes in as its switch would leave it:

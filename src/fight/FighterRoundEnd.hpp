@@ -2,9 +2,8 @@
 // FighterRoundEnd: the game's round end inside the fighter controller, after the framework's
 // preamble, on the side that lost the round: the endless run's step first, then the round marks
 // and the answer of RoundEndDecision acted out. Screens of the tag-team fight that are not in the
-// game yet are stood in for by what they would do by default, so every match still ends: no round
-// dialog gives the losing side its partner in a new round; no knock-down scene counts the player
-// out.
+// game yet are stood in for by what they would do by default, so every match still ends: no
+// knock-down scene counts the player out.
 namespace fightkit {
 class FighterController;
 class FightSimulation;
