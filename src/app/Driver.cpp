@@ -190,14 +190,21 @@ void addCoreCommands(Driver& d) {
         return {dr.engine().activeSceneName()};
     });
     // The start-up takes as long as the consent answer and the ad network's start take.
+    // A fight's screens come when the fighters get there: `wait active PATH` waits for one.
     d.addCommand("wait", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
-        expectArgs(a, 2, 3, "wait scene NAME [SECONDS]");
-        if (a[0] != "scene") throw DriverError("wait scene NAME [SECONDS], not wait " + a[0]);
+        expectArgs(a, 2, 3, "wait scene|active NAME [SECONDS]");
+        if (a[0] != "scene" && a[0] != "active") throw DriverError("wait scene|active NAME [SECONDS], not wait " + a[0]);
         const double after = a.size() == 3 ? parseNumberIn(a[2], "SECONDS", 0, kMaxRunSeconds) : 0.0;
-        const double limit = dr.engine().clock().preciseUnscaledTime() + kMaxWaitSeconds;
-        while (dr.engine().activeSceneName() != a[1]) {
+        const double most = a[0] == "scene" ? kMaxWaitSeconds : kMaxFightWaitSeconds;
+        const double limit = dr.engine().clock().preciseUnscaledTime() + most;
+        const auto arrived = [&] {
+            if (a[0] == "scene") return dr.engine().activeSceneName() == a[1];
+            const auto object = dr.resolve(a[1]);
+            return object && object->activeInHierarchy();
+        };
+        while (!arrived()) {
             if (dr.engine().clock().preciseUnscaledTime() > limit)
-                throw DriverError("scene " + a[1] + " did not come within " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " s");
+                throw DriverError(a[0] + " " + a[1] + " did not come within " + std::to_string(static_cast<int>(most)) + " s");
             dr.engine().step();
         }
         dr.engine().advance(after);

@@ -56,6 +56,7 @@ void addCoreCommands(Driver& driver);
 // Commands that run frames stop at these, so a typo in a script is an error and not a hang.
 inline constexpr double kMaxRunSeconds = 3600;      // advance and press: an hour of frames
 inline constexpr double kMaxWaitSeconds = 60;      // wait: longer than any start-up step may take
+inline constexpr double kMaxFightWaitSeconds = 900;  // wait active: longer than a whole match
 inline constexpr long long kMaxFrames = 1'000'000;  // frames
 inline constexpr double kMaxTimeScale = 100;        // timescale
 

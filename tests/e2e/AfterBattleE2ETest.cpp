@@ -34,8 +34,13 @@ void fightFirstLevel(testing_support::VersusWorld& world, const std::vector<std:
         for (const char* line : {"state PlayerLife 2", "state pin true", "hit 1 1000000"})
             ASSERT_EQ(world.run(line), "ok") << line;
     }
-    for (int i = 0; i < 60 && world.run("screens").find("AfterBattleScreen(Clone)") == std::string::npos; ++i)
+    for (int i = 0; i < 60 && world.run("screens").find("AfterBattleScreen(Clone)") == std::string::npos; ++i) {
+        // A first fighter down: the round dialog's fight button brings in the partner.
+        if (world.run("active RoundDialog(Clone)/FightBtn") == "true") {
+            ASSERT_EQ(world.run("click RoundDialog(Clone)/FightBtn"), "ok");
+        }
         ASSERT_EQ(world.run("advance 5"), "ok");
+    }
     ASSERT_NE(world.run("screens").find("AfterBattleScreen(Clone)"), std::string::npos) << world.run("fighters");
 }
 
@@ -92,7 +97,9 @@ TEST(AfterBattleE2E, AWonQuickStartFightSurvivesAKillOnTheAfterBattleScreen) {
     const std::string script =
         "frames 1\nset int FirstPlay 4\nset int Health17 100000\nframes 1\nwait scene MainMenu 0.1\n"
         "call MainMenu(Clone) quickStartButtonClicked\nadvance 2.2\nclick VersusMenu(Clone)/Canvas/FightBtn\n"
-        "advance 6\nclick FightButton\nai 1 on\nadvance 240\nscreens\nkill\n"
+        "advance 6\nclick FightButton\nai 1 on\n"
+        // The opponent's first fighter goes down: the round dialog's fight button brings in its partner.
+        "wait active RoundDialog(Clone)/FightBtn\nclick RoundDialog(Clone)/FightBtn\nadvance 240\nscreens\nkill\n"
         "get int MaximumLevelPlayed\nget int Level.001.StarsCount17251\nget int WinCounter\n";
     const auto run = testing_support::runDojoScript(script, data.str());
     ASSERT_EQ(run.exitCode, 0);

@@ -15,6 +15,7 @@
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/GameRouteHooks.hpp"
+#include "fight/RoundAlertDialoge.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "platform/fightkit/FightFramework.hpp"
@@ -61,12 +62,21 @@ TEST(BattleHudE2E, AWholeMapFightComputerAgainstComputer) {
     auto& engine = game.engine();
     // The fight's own pair, as the after-battle screen puts the menu's fighters back afterwards.
     std::string player1Name, player2Name;
+    const game::RoundAlertDialoge* pressedDialog = nullptr;
+    int roundDialogs = 0;
     for (double t = 0; t < 900.0 && routes->afterBattle == 0; t += engine.frameLength()) {
         if (const auto& config = FightFramework::fightConfig; FightFramework::currentFight()) {
             player1Name = config.player1Character->characterName;
             player2Name = config.player2Character->characterName;
         }
         engine.step();
+        // A first fighter down: the round dialog's fight button brings in the partner.
+        if (const auto dialog = game::RoundAlertDialoge::Share;
+            dialog && dialog->fightBtn && dialog->fightBtn->activeInHierarchy() && pressedDialog != dialog.get()) {
+            pressedDialog = dialog.get();
+            ++roundDialogs;
+            EXPECT_EQ(game.run("click RoundDialog(Clone)/FightBtn"), "ok");
+        }
         auto hud = DefaultBattleGUI::Share;
         const fightkit::FightSimulation* fight = FightFramework::currentFight();
         if (!hud || !fight || !hud->isRunning) continue;
@@ -97,6 +107,7 @@ TEST(BattleHudE2E, AWholeMapFightComputerAgainstComputer) {
     }
 
     ASSERT_EQ(routes->afterBattle, 1) << "the match ended on the after-battle route";
+    EXPECT_GE(roundDialogs, 1) << "a side lost its first fighter before the match was over";
     EXPECT_TRUE(barFell);
     EXPECT_GT(settledChecks, 0);
     ASSERT_GE(intro.size(), 4u);
