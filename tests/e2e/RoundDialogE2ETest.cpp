@@ -8,6 +8,7 @@
 #include "fight/RoundAlertDialoge.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightSimulation.hpp"
+#include "platform/fightkit/FighterController.hpp"
 #include "state/GameConstants.hpp"
 #include "support/BridgeFight.hpp"
 #include "support/TestGame.hpp"
@@ -44,8 +45,12 @@ TEST_F(RoundDialogE2E, TheFightButtonsAdvertBreakBringsInTheOpponentsPartner) {
     ASSERT_EQ(game.run("ad fill"), "ok");
     ASSERT_EQ(GameConstants::EnemyLife, 1);
     ASSERT_EQ(game.run("hit 2 1000"), "ok");
-    // The knock-out's slow motion and the round end's 0.8 s come first.
-    ASSERT_GE(advanceUntil([&] { return exists("RoundDialog(Clone)"); }, 10.0), 0.5) << "the dialog waits for the round end";
+    // The round end decides on the loser's controller and calls for the dialog 0.8 s later.
+    const auto loser = FightFramework::GetFighter(2);
+    ASSERT_GE(advanceUntil([&] { return loser->isCallPending("InstantiateRoundEndCutscene"); }, 10.0), 0.0);
+    EXPECT_FALSE(exists("RoundDialog(Clone)"));
+    const double opened = advanceUntil([&] { return exists("RoundDialog(Clone)"); }, 2.0);
+    EXPECT_NEAR(opened, 0.8, 0.05);
     ASSERT_TRUE(game::RoundAlertDialoge::Share);
     EXPECT_FALSE(game::RoundAlertDialoge::Share->playerSwitch) << "the opponent's team switches";
     EXPECT_EQ(game.run("active RoundDialog(Clone)/FightBtn"), "false");
