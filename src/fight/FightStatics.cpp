@@ -6,6 +6,8 @@
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/DefaultLoadingBattleScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
+#include "fight/PinUpDialogListener.hpp"
+#include "fight/RoundEndListener.hpp"
 #include "fight/FighterCountOut.hpp"
 #include "fight/RoundImageHandler.hpp"
 #include "fight/FighterCountOut.hpp"
@@ -24,6 +26,8 @@ const StartValues kStart{
     RoundImageHandler::Share,               FighterCountOut::clockBeforeCountOut,
     ComboManager::Share,                    ComboManager::ControlPadInputButtons,
     ComboManager::ControlPadButtons,        AiSwitch::Share,
+    // the knock-down offers
+    RoundEndListener::Share,                PinUpDialogListener::Share,
 };
 
 } // namespace
