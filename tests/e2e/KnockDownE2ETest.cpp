@@ -8,6 +8,7 @@
 
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/RoundEndListener.hpp"
+#include "monetisation/PluginCallBacksManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Text.hpp"
@@ -165,6 +166,29 @@ TEST_F(KnockDownE2E, AStandUpPaidAfterTheNineSecondMarkRevivesThePlayerOnceAndTh
     EXPECT_EQ(counted.substr(0, 3), "321");
     EXPECT_TRUE(matchEnded());
     EXPECT_EQ(game.run("state whoWin"), "2");
+}
+
+TEST_F(KnockDownE2E, AStandUpPaidAfterTheCrossGrantsNothing) {
+    ASSERT_NO_FATAL_FAILURE(start({"ad fill"}));
+    ASSERT_NO_FATAL_FAILURE(knockDown());
+    advanceSceneTo(5.0);
+    ASSERT_EQ(game.run("click continueBtn"), "ok");
+    ASSERT_EQ(game.run("click crossButton"), "ok");  // before the ad is up
+    EXPECT_EQ(game.run("state lose"), "true");
+    for (int i = 0; i < 1000 && game::PluginCallBacksManager::isWaitingForAd(); ++i) game.engine().step();
+    game.engine().step();
+    EXPECT_FALSE(GameConstants::pin) << "the paid ad finds the offer closed";
+    EXPECT_EQ(game.run("state PlayerLife"), "1");
+    EXPECT_TRUE(matchEnded());
+}
+
+TEST_F(KnockDownE2E, TheSharedAlertGivesTheScenesContinueButtonBack) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(knockDown());
+    const auto continueButton = scene()->continueBtn->get<engine::Button>();
+    continueButton->interactable = false;
+    ASSERT_EQ(game.run("open SubMenus/AlertDialog"), "ok");
+    EXPECT_TRUE(continueButton->interactable);
 }
 
 // The time-out stands still from the press until the ad's answer, then runs out what it had left.
