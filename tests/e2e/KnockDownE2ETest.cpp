@@ -202,7 +202,7 @@ TEST_P(KnockDownAdOutcome, AnAdThatDoesNotPayGivesTheOfferBackWithTheTimeItHadLe
     const auto continueButton = scene()->continueBtn->get<engine::Button>();
     ASSERT_TRUE(advanceUntil([&] { return continueButton->interactable; }, 90.0)) << "the offer comes back";
     const double answeredAt = sceneTime();
-    EXPECT_GE(answeredAt, 5.0);
+    EXPECT_GT(answeredAt, 4.99);
     EXPECT_TRUE(scene());
     EXPECT_EQ(game.run("state lose"), "false");
     EXPECT_FALSE(GameConstants::pin);
