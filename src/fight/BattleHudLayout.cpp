@@ -5,7 +5,9 @@
 #include "fight/AiSwitch.hpp"
 #include "fight/ComboManager.hpp"
 #include "fight/DefaultBattleGUI.hpp"
+#include "fight/RoundEndListener.hpp"
 #include "platform/engine/Color.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/TouchButton.hpp"
 #include "platform/engine/TouchPad.hpp"
@@ -178,6 +180,11 @@ void partnerPanel(Object& root, Object& hud) {
     manager->commentoryObj = commentary;
     // The waiting partner as the template shows it; the screen's start removes it.
     manager->Player2 = engine::widget(hud, "WaitingPartner", kBench, {10, 10});
+    // The knock-down scene the player's last knock-down copies, when the game has it.
+    auto& engine = engine::Engine::current();
+    if (engine.hasTemplate(RoundEndListener::kTemplatePath))
+        if (const auto scene = engine.loadTemplate(RoundEndListener::kTemplatePath))
+            manager->roundEnd = scene->get<RoundEndListener>();
 }
 
 // The opponent's bench, mirroring the player's under player 2's portrait.

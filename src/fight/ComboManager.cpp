@@ -4,6 +4,7 @@
 
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/HudLookup.hpp"
+#include "fight/RoundEndListener.hpp"
 #include "fight/RoundImageHandler.hpp"
 #include "fight/SwitchDialog.hpp"
 #include "platform/engine/Engine.hpp"

@@ -17,6 +17,8 @@ class Text;
 
 namespace game {
 
+class RoundEndListener;
+
 class ComboManager : public engine::ComponentOf<ComboManager> {
 public:
     // The number of combo buttons of the HUD: one per combo card id.
@@ -48,8 +50,8 @@ public:
     engine::Handle<engine::Text> levelno;
     bool isHealthZero = false;
     int comboindex = 0;
-    // The knock-down dialog of this screen; set by the template once it has one.
-    engine::Handle<engine::Component> roundEnd;
+    // The knock-down scene's template, which the player's last knock-down copies.
+    engine::Handle<RoundEndListener> roundEnd;
     engine::Handle<engine::Object> ply1;
     engine::Handle<engine::Object> ply2;
     engine::Handle<engine::Object> tagAvatar;

@@ -7,10 +7,10 @@
 #include "fight/DefaultLoadingBattleScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/FighterCountOut.hpp"
-#include "fight/RoundImageHandler.hpp"
-#include "fight/FighterCountOut.hpp"
-#include "fight/RoundImageHandler.hpp"
+#include "fight/PinUpDialogListener.hpp"
 #include "fight/RoundAlertDialoge.hpp"
+#include "fight/RoundEndListener.hpp"
+#include "fight/RoundImageHandler.hpp"
 #include "fight/midroundinterstitalpause.hpp"
 #include "state/StartValues.hpp"
 
@@ -23,10 +23,11 @@ const StartValues kStart{
     DefaultBattleGUI::Share,                DefaultBattleGUI::ControlPadPauseButton,
     DefaultLoadingBattleScreen::Share,      BattleGUI::pla3,
     RoundImageHandler::Share,               FighterCountOut::clockBeforeCountOut,
-    RoundImageHandler::Share,               FighterCountOut::clockBeforeCountOut,
     ComboManager::Share,                    ComboManager::ControlPadInputButtons,
     ComboManager::ControlPadButtons,        AiSwitch::Share,
     RoundAlertDialoge::Share,               midroundinterstitalpause::notfrommidround,
+    // the knock-down offers
+    RoundEndListener::Share,                PinUpDialogListener::Share,
 };
 
 } // namespace

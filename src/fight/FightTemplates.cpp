@@ -15,8 +15,10 @@
 #include "fight/FighterModelRig.hpp"
 #include "fight/LoadingAdOverlay.hpp"
 #include "fight/MenuFighterModel.hpp"
+#include "fight/PinUpDialogListener.hpp"
 #include "fight/RemoveBreakTimeVideoDialogListener.hpp"
 #include "fight/RoundAlertDialoge.hpp"
+#include "fight/RoundEndListener.hpp"
 #include "fight/RoundImageHandler.hpp"
 #include "fight/SwitchDialog.hpp"
 #include "fight/midroundinterstitalpause.hpp"
@@ -29,6 +31,7 @@
 #include "platform/engine/Renderer.hpp"
 #include "platform/engine/SequenceAsset.hpp"
 #include "platform/engine/SequencePlayer.hpp"
+#include "platform/engine/SoundPlayer.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Canvas.hpp"
 #include "platform/engine/ui/Image.hpp"
@@ -163,6 +166,40 @@ void buildComboLoading(Object& root) {
     label(root, "LoadingText", {0.5f, 0.5f}, {860, 160}, "POWER COMBO!", 100);
 }
 
+// The knock-down scene: its sequence replays the knock-down with the two copies, the count stands
+// over it, the continue button in the middle and the cross beside it.
+void buildRoundEndCutscene(Object& root) {
+    engine::screenRoot(root, 45);
+    auto player = root.add<engine::SequencePlayer>();
+    auto& assets = engine::Engine::current().system<engine::Assets>();
+    if (assets.has<engine::SequenceAsset>(RoundEndListener::kTemplatePath))
+        player->asset = assets.find<engine::SequenceAsset>(RoundEndListener::kTemplatePath);
+    else
+        engine::Log::error(std::string("the knock-down scene has no sequence ") + RoundEndListener::kTemplatePath);
+    auto scene = root.add<RoundEndListener>();
+    scene->sequencePlayer = player;
+    scene->audioSource = root.add<engine::SoundPlayer>();
+    scene->text = label(root, "text", {0.5f, 0.7f}, {300, 200}, {}, 160);
+    scene->continueBtn =
+        engine::button(root, "continueBtn", {0.5f, 0.35f}, {420, 140}, "ContinueButton", scene, "StandUp")->objectHandle();
+    scene->crossButton =
+        engine::button(root, "crossButton", {0.72f, 0.35f}, {110, 110}, "CrossButton", scene, "Close")->objectHandle();
+}
+
+// The plain stand-up offer: a count over a fill, the continue button, and the cross that comes
+// a moment later.
+void buildPinUpDialog(Object& root) {
+    engine::screenRoot(root, 45);
+    auto dialog = root.add<PinUpDialogListener>();
+    dialog->fillImage = image(root, "fillImage", {0.5f, 0.62f}, {260, 260}, "PinUpFill");
+    dialog->fillImage->fillMethod = engine::Image::Fill::Radial360;
+    dialog->CounterText = label(root, "CounterText", {0.5f, 0.62f}, {240, 200}, {}, 140);
+    dialog->continueBtn =
+        engine::button(root, "continueBtn", {0.5f, 0.35f}, {420, 140}, "ContinueButton", dialog, "StandUp")->objectHandle();
+    dialog->crossBtn = engine::button(root, "crossBtn", {0.72f, 0.35f}, {110, 110}, "CrossButton", dialog, "Close")->objectHandle();
+    dialog->crossBtn->setActive(false);
+}
+
 // The fighters' own graph, for the models that act outside the fight loop (the waiting partners,
 // the scenes' copies, the versus screen's models). One graph holds every state they play; states
 // another part of the game has put in it already stay as they are.
@@ -266,6 +303,8 @@ void registerFightTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, LoadingAdOverlay::kTemplatePath, buildLoadingAd3);
     engine::registerScreen(engine, midroundinterstitalpause::kTemplatePath, buildRoundUpScoringMenu);
     engine::registerScreen(engine, RemoveBreakTimeVideoDialogListener::kTemplatePath, buildRemoveBreakTimeVideoDialog);
+    engine::registerScreen(engine, RoundEndListener::kTemplatePath, buildRoundEndCutscene);
+    engine::registerScreen(engine, PinUpDialogListener::kTemplatePath, buildPinUpDialog);
     ComboSceneLoader::registerScenes(engine, ComboSceneLoader::defaultFile());
     auto& battleScreen = FightFramework::fightConfig.screenOptions.battleGUI;
     if (battleScreen.empty()) battleScreen = kBattleGUIScreenPath;

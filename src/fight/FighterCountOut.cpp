@@ -48,15 +48,6 @@ void playCountingClip(int number) {
     music->playSound(music->counting[static_cast<std::size_t>(number - 1)]);
 }
 
-// The model's own scale: a count-out shows the fighters as they stand in the fight.
-void restoreModelScale(const FighterController& c) {
-    if (!c.character) return;
-    const auto& def = c.myDefinition;
-    const engine::Vec3 scale =
-        def && def->characterPrefab ? def->characterPrefab->localScale() : engine::Vec3{1.f, 1.f, 1.f};
-    c.character->setLocalScale(scale);
-}
-
 void endMatchLater(const engine::Handle<FighterController>& loser, float delay) {
     FightFramework::ScheduleFightAction(delay, [loser] {
         if (loser) loser->EndMatch();
@@ -70,6 +61,21 @@ bool isMission(std::initializer_list<int> missions) {
 }
 
 } // namespace
+
+// The model's own scale: a count-out shows the fighters as they stand in the fight.
+void FighterCountOut::restoreModelScale(const FighterController& c) {
+    if (!c.character) return;
+    const auto& def = c.myDefinition;
+    const engine::Vec3 scale =
+        def && def->characterPrefab ? def->characterPrefab->localScale() : engine::Vec3{1.f, 1.f, 1.f};
+    c.character->setLocalScale(scale);
+}
+
+void FighterCountOut::holdClockForMatch() {
+    auto& round = FightFramework::fightConfig.roundOptions;
+    if (!clockBeforeCountOut) clockBeforeCountOut = round.hasTimer;
+    round.hasTimer = false;
+}
 
 bool FighterCountOut::isBossLevel() {
     const int episode = GameConstants::EpisodeNumber, level = GameConstants::MapLevelNo;
@@ -111,9 +117,7 @@ void FighterCountOut::Continue(FighterController& controller) {
     setTimeScale(1.0);
     startCountOut(controller, kFirstTick);
     GameConstants::whoWin = 2;
-    auto& round = FightFramework::fightConfig.roundOptions;
-    if (!clockBeforeCountOut) clockBeforeCountOut = round.hasTimer;
-    round.hasTimer = false;
+    holdClockForMatch();
     missionButtonRestore();
 }
 

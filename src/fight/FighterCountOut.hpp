@@ -43,8 +43,12 @@ public:
     static void KillMove(fightkit::FighterController& controller);
     // Knockout missions 6 to 8 put the pad's base buttons back for the end of the match.
     static void missionButtonRestore();
+    // The round clock off for the rest of the match; restoreClock at the next match start puts it back.
+    static void holdClockForMatch();
     // Puts back the clock a count-out held off, at a match start.
     static void restoreClock();
+    // The fighter's model at its own scale again, after a scene shrank it.
+    static void restoreModelScale(const fightkit::FighterController& controller);
 
     static bool isBossLevel();
 };

@@ -2,6 +2,7 @@
 
 #include "fight/FighterCountOut.hpp"
 #include "fight/FighterEndlessRun.hpp"
+#include "fight/FighterKnockDown.hpp"
 #include "fight/FighterRoundEnd.hpp"
 #include "platform/fightkit/FighterController.hpp"
 
@@ -12,6 +13,8 @@ void addFighterOperations() {
     FighterController::AddOperation("InstantiateRoundEndCutscene", &FighterRoundEnd::InstantiateRoundEndCutscene);
     FighterController::AddOperation("TimerCountDown", &FighterCountOut::TimerCountDown);
     FighterController::AddOperation("Continue", &FighterCountOut::Continue);
+    FighterController::AddOperation("PinUp", &FighterKnockDown::PinUp);
+    FighterController::AddOperation("DontPinUp", &FighterKnockDown::DontPinUp);
     FighterController::AddOperation("StartOutro", &FighterCountOut::StartOutro);
     FighterController::AddOperation("EndGameWithOutro", &FighterCountOut::EndGameWithOutro);
     FighterController::AddOperation("EndGameWithCinamaticOutro", &FighterCountOut::EndGameWithCinamaticOutro);

@@ -6,6 +6,7 @@
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/FighterCountOut.hpp"
 #include "fight/FighterEndlessRun.hpp"
+#include "fight/FighterKnockDown.hpp"
 #include "fight/HudLookup.hpp"
 #include "fight/RoundAlertDialoge.hpp"
 #include "fight/RoundEndDecision.hpp"
@@ -172,10 +173,12 @@ void FighterRoundEnd::act(FightSimulation& fight, int loser, RoundEndOutcome out
 }
 
 void FighterRoundEnd::knockDownScene(FightSimulation&) {
-    // The knock-down scene and its stand-up offer are the combo manager's template; until the
-    // tag-team screen brings it, the player is counted out as declining the offer would.
-    engine::Log::info("FighterController.EndRound: no knock-down scene in this fight; the player is counted out");
-    onController(1, "the count-out", [](FighterController& c) { FighterCountOut::Continue(c); });
+    onController(1, "the knock-down scene", [](FighterController& c) {
+        if (FighterKnockDown::buildScene(c)) return;
+        // A fight without the scene's template: the player is counted out as without the offer.
+        engine::Log::info("FighterController.EndRound: no knock-down scene in this fight; the player is counted out");
+        FighterCountOut::Continue(c);
+    });
 }
 
 void FighterRoundEnd::InstantiateRoundEndCutscene(FighterController& controller) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "fight/RoundEndListener.hpp"
 #include "menus/CoinsAlertDialog.hpp"
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "menus/HeaderMenuListener.hpp"
@@ -68,7 +69,8 @@ void AlertDialogManager::closeOpen() {
 void AlertDialogManager::onWake() {
     Share = selfAs<AlertDialogManager>();
     if (descriptionLabel) descriptionLabel->text = descriptionText;
-    // The round-end dialog's continue button comes back here once that dialog is built.
+    // A knock-down scene behind the alert takes its stand-up again.
+    if (const auto scene = RoundEndListener::Share) scene->setContinueInteractable(true);
     offerModeUnlock();
     bounceIn();
     if (GameConstants::EpisodeMenu || isKnockoutClick || isArcadeClick || GameConstants::multiPlayerMode)

@@ -36,7 +36,7 @@ const StartValues kStart{
     AdConstants::resumeFromAds, AdConstants::IsAdWasShowing, AppOpenAdManager::ConfigOpenApp,
     AppOpenAdManager::ConfigResumeApp, AppTrackingConsent::_isInitialized, PluginCallBacksManager::reward, PluginCallBacksManager::rewardTicket,
     AnalyticsManager::sentFirstFlowKeys, AnalyticsManager::lastFirstFlowAttempt,
-    PluginCallBacksManager::comboCutscene,
+    PluginCallBacksManager::comboCutscene, PluginCallBacksManager::pinUpOffer,
 };
 
 void clearEvents() {

@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "fight/CutsceneMove.hpp"
+#include "fight/DefaultBattleGUI.hpp"
+#include "fight/FighterKnockDown.hpp"
+#include "fight/PinUpDialogListener.hpp"
+#include "fight/RoundEndListener.hpp"
 #include "menus/AlertDialogManager.hpp"
 #include "menus/BridgeMapListener.hpp"
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
@@ -104,6 +108,8 @@ void showNoVideo(const char* who) {
         engine::Log::info(std::string(who) + ": the level map is open; its taps are on again");
         map->IsClickEnabled = true;
     }
+    // The knock-down scene's stand-up can be asked for again.
+    if (const auto scene = RoundEndListener::Share) scene->setContinueInteractable(true);
     engine::Log::info("NO video available");
     PopUpDialog::ShowNoVideo(who);
     // An ad still on screen holds the clock by itself: the game runs again when that ad leaves.
@@ -424,6 +430,42 @@ void PluginCallBacksManager::PowerCombo() {
         for (const auto& made : {casterCopy, opponentCopy, scene})
             if (made) made->destroy();
     }
+}
+
+// ---------------------------------------------------------------- reward of the knock-down offers
+
+namespace {
+
+bool isOpen(const engine::Handle<engine::Object>& offer) { return offer && !offer->isDestroyPending(); }
+
+} // namespace
+
+void PluginCallBacksManager::PinupClicked() {
+    if (!isOpen(pinUpOffer)) {
+        // The offer closed (declined or timed out) while its ad played: the match is lost already.
+        engine::Log::warning("PluginCallBacksManager.PinupClicked: the stand-up offer that asked is closed; nothing granted");
+        return;
+    }
+    try {
+        if (const auto scene = RoundEndListener::Share) scene->setButtonsInteractable(false);
+        engine::Engine::current().clock().setTimeScale(1.0);
+        if (!GameConstants::claimedCards.empty()) GameConstants::comboGet = true;
+        engine::Log::info("pinupcalled");
+        const auto fighter2 = fightkit::FightFramework::fighter2;
+        if (!fighter2) throw std::runtime_error("there is no fighter 2");
+        FighterKnockDown::PinUp(*fighter2);
+        GameConstants::pin = true;
+        if (const auto& gui = DefaultBattleGUI::Share; gui && gui->Rafree) gui->Rafree->setActive(false);
+        // The pin-up dialog too: its time-out would count the player out who just stood up.
+        if (const auto dialog = PinUpDialogListener::Share) dialog->GlobalClose();
+        if (const auto scene = RoundEndListener::Share) {
+            scene->GlobalClose();
+            engine::Log::info("CUtscene Destroy...!");
+        }
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("Error in StartCutscene: ") + e.what());
+    }
+    pinUpOffer = {};
 }
 
 // ---------------------------------------------------------------- component

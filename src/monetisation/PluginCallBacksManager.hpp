@@ -91,6 +91,13 @@ public:
     // The scene the last power combo reward made.
     static inline engine::Handle<engine::Object> comboCutscene{};
 
+    // ---------------------------------------------------------------- reward of the knock-down offers
+    // The stand-up after a knock-down: the player's last fighter up again at full life and the
+    // fight on. It grants only while the offer that asked (`pinUpOffer`, the knock-down scene or
+    // the pin-up dialog) is open, and closes every open stand-up offer.
+    static void PinupClicked();
+    static inline engine::Handle<engine::Object> pinUpOffer{};
+
     void onEnabled() override;
     void onDisabled() override;
     static void declareOperations(engine::Operations<PluginCallBacksManager>& ops);
