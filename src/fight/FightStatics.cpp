@@ -7,6 +7,8 @@
 #include "fight/DefaultLoadingBattleScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/FighterCountOut.hpp"
+#include "fight/InfiniteEndDialog.hpp"
+#include "fight/MiniWarmUpMenuListener.hpp"
 #include "fight/RoundImageHandler.hpp"
 #include "fight/FighterCountOut.hpp"
 #include "fight/RoundImageHandler.hpp"
@@ -24,6 +26,7 @@ const StartValues kStart{
     RoundImageHandler::Share,               FighterCountOut::clockBeforeCountOut,
     ComboManager::Share,                    ComboManager::ControlPadInputButtons,
     ComboManager::ControlPadButtons,        AiSwitch::Share,
+    InfiniteEndDialog::share,               MiniWarmUpMenuListener::Share,
 };
 
 } // namespace
