@@ -230,6 +230,7 @@ void buildBattleHud(Object& root) {
     auto victoryBase = image(*hud, "VictoryBase", {0.5f, 0.8f}, {240, 70}, "VictoryBase");
     gui->victoryBase = victoryBase->objectHandle();
     gui->victories = label(victoryBase->object(), "Victories", {0.5f, 0.5f}, {220, 60}, "0", 40)->objectHandle();
+    gui->victories->setTag("totalNOofWins");  // the endless break hides the count while it runs
 
     // Clear of player 2's name and life where a round starts.
     auto comboPanel = image(*hud, "ComboProgressPanel", {0.93f, 0.6f}, {180, 180}, "ComboFrame");

@@ -7,6 +7,8 @@
 #include "fight/DefaultLoadingBattleScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/FighterCountOut.hpp"
+#include "fight/InfiniteEndDialog.hpp"
+#include "fight/MiniWarmUpMenuListener.hpp"
 #include "fight/PinUpDialogListener.hpp"
 #include "fight/RoundAlertDialoge.hpp"
 #include "fight/RoundEndListener.hpp"
@@ -28,6 +30,7 @@ const StartValues kStart{
     RoundAlertDialoge::Share,               midroundinterstitalpause::notfrommidround,
     // the knock-down offers
     RoundEndListener::Share,                PinUpDialogListener::Share,
+    InfiniteEndDialog::share,               MiniWarmUpMenuListener::Share,
 };
 
 } // namespace

@@ -12,9 +12,12 @@
 #include "fight/DefaultLoadingBattleScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/FightSetup.hpp"
+#include "fight/FighterEndlessRun.hpp"
 #include "fight/FighterModelRig.hpp"
+#include "fight/InfiniteEndDialog.hpp"
 #include "fight/LoadingAdOverlay.hpp"
 #include "fight/MenuFighterModel.hpp"
+#include "fight/MiniWarmUpMenuListener.hpp"
 #include "fight/PinUpDialogListener.hpp"
 #include "fight/RemoveBreakTimeVideoDialogListener.hpp"
 #include "fight/RoundAlertDialoge.hpp"
@@ -39,6 +42,7 @@
 #include "platform/engine/ui/Text.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/StageSelectScreen.hpp"
+#include "state/TimeToLive.hpp"
 
 namespace game {
 
@@ -290,6 +294,62 @@ void buildRemoveBreakTimeVideoDialog(Object& root) {
     engine::button(box->object(), "CloseBtn", {0.92f, 0.9f}, {96, 96}, "CloseButton", dialog, "closeDialogButtonClicked");
 }
 
+// The end of an endless run: the victories, both portraits, the reward with its slider of
+// multiples, and the two claims. Under the header, whose coins the claims fill.
+void buildInfiniteEndMenu(Object& root) {
+    engine::screenRoot(root, 10);
+    root.add<engine::SoundPlayer>()->clip = engine::SoundClip{"slider_tick", 0.5f};
+    auto dialog = root.add<InfiniteEndDialog>();
+    engine::dimmer(root, 0.94f);
+    label(root, "Title", {0.5f, 0.86f}, {1200, 100}, "RUN OVER", 72);
+    auto victoryBase = image(root, "VictoryBase", {0.5f, 0.72f}, {320, 90}, "VictoryBase");
+    dialog->victories = label(victoryBase->object(), "Victories", {0.5f, 0.5f}, {300, 80}, "0", 56)->objectHandle();
+    dialog->winAva = image(root, "WinAva", {0.2f, 0.55f}, {260, 260});
+    dialog->losAva = image(root, "LosAva", {0.8f, 0.55f}, {260, 260});
+    dialog->logoImage = image(root, "Logo", {0.94f, 0.86f}, {160, 80}, "logo")->objectHandle();
+
+    auto rewardRow = widget(root, "Reward", {0.5f, 0.45f}, {600, 80});
+    image(*rewardRow, "Coin", {0.3f, 0.5f}, {64, 64}, "coin");
+    dialog->reward = label(*rewardRow, "RewardLabel", {0.55f, 0.5f}, {260, 80}, "0", 60);
+    dialog->reward2x = label(*rewardRow, "Reward2x", {0.85f, 0.5f}, {160, 60}, "", 30);
+
+    const float half = dialog->pointerSweepHalfWidth;
+    auto slider = widget(root, "RewardMultiplierSlider", {0.5f, 0.3f}, {2.f * half, 60});
+    slider->add<engine::Animator>();
+    dialog->RewardMultiplierSlider = slider;
+    dialog->rewardPointer = image(*slider, "RewardPointer", {0.5f, 0.5f}, {16, 90}, "slider_pointer")->objectHandle();
+    dialog->coinLabel1x = label(*slider, "CoinLabel1x", {0.02f, 1.5f}, {90, 40}, "", 28);
+    dialog->coinLabel2x = label(*slider, "CoinLabel2x", {0.1f, 1.5f}, {90, 40}, "", 28);
+    dialog->coinLabel3x = label(*slider, "CoinLabel3x", {0.28f, 1.5f}, {120, 40}, "", 28);
+    dialog->coinLabel4x = label(*slider, "CoinLabel4x", {0.52f, 1.5f}, {140, 40}, "", 28);
+
+    // Child 3 of each claim is the spot its coins fly from.
+    const auto claim = [&](const char* name, float x, const char* sprite, const char* op, const char* text) {
+        auto b = engine::button(root, name, {x, 0.12f}, {360, 120}, sprite, dialog, op);
+        engine::caption(b, text);
+        image(b->object(), "Icon", {0.12f, 0.5f}, {56, 56}, "coin");
+        label(b->object(), "Amount", {0.55f, 0.25f}, {260, 44}, "", 30);
+        widget(b->object(), "CoinSpot", {0.12f, 0.5f}, {10, 10});
+        return b->objectHandle();
+    };
+    dialog->claimBtn = claim("ClaimBtn", 0.35f, "button_green", "OnClaim", "CLAIM");
+    dialog->claim2xBtn = claim("Claim2xBtn", 0.65f, "button_video", "OnClaim2x", "WATCH AD");
+}
+
+// The scene between two fights of the endless run. Its break sits on a child and ends by itself;
+// until the scene has a listener of its own the root takes itself away when the next fight starts.
+void buildArcadeModeCutScene(Object& root) {
+    engine::screenRoot(root, 26);
+    root.add<TimeToLive>()->LifeTime = FighterEndlessRun::kNextFightDelay;
+    auto breakObject = root.addChild("MiniWarmUpMenu");
+    auto warmUp = breakObject->add<MiniWarmUpMenuListener>();
+    warmUp->PlayerPosition = breakObject->addChild("PlayerPosition");
+    warmUp->PlayerPosition->setLocalPosition({0.f, 4.f, 0.f});
+    auto resume = engine::button(*breakObject, "ResumeButton", {0.5f, 0.15f}, {360, 120}, "button_green", warmUp, "ResumePlay");
+    engine::caption(resume, "RESUME");
+    warmUp->ResumeButton = resume->objectHandle();
+}
+
 } // namespace
 
 void registerFightTemplates(engine::Engine& engine) {
@@ -305,6 +365,8 @@ void registerFightTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, RemoveBreakTimeVideoDialogListener::kTemplatePath, buildRemoveBreakTimeVideoDialog);
     engine::registerScreen(engine, RoundEndListener::kTemplatePath, buildRoundEndCutscene);
     engine::registerScreen(engine, PinUpDialogListener::kTemplatePath, buildPinUpDialog);
+    engine::registerScreen(engine, InfiniteEndDialog::kTemplatePath, buildInfiniteEndMenu);
+    engine::registerScreen(engine, MiniWarmUpMenuListener::kTemplatePath, buildArcadeModeCutScene);
     ComboSceneLoader::registerScenes(engine, ComboSceneLoader::defaultFile());
     auto& battleScreen = FightFramework::fightConfig.screenOptions.battleGUI;
     if (battleScreen.empty()) battleScreen = kBattleGUIScreenPath;

@@ -39,6 +39,11 @@ void FighterModelRig::registerModels(engine::Engine& engine) {
             const std::string path = "Fighters/" + fighter->modelName;
             if (!engine.hasTemplate(path)) engine.registerTemplate(path, build);
         }
+    // The endless run's break stands the next opponent up by its place in the opponents' list.
+    for (std::size_t i = 0; i < config.opponents.size(); ++i) {
+        const std::string path = kWarmUpModelStem + std::to_string(i);
+        if (!engine.hasTemplate(path)) engine.registerTemplate(path, build);
+    }
     for (std::size_t i = 0; i < config.characters.size(); ++i) {
         const std::string path = menuModelPath(static_cast<int>(i));
         if (!engine.hasTemplate(path)) engine.registerTemplate(path, build);

@@ -2,7 +2,8 @@
 // FighterModelRig: the bones every fighter model carries, so gear can be put on by bone name. Each
 // forearm holds nine meshes: child 0 the bare hand, children 1 to 8 the gloves, all off until a
 // glove is worn. The fight's models ("Fighters/<model name>") and the menus' stand models
-// ("PlayersGloves/<fighter number from 1>") are built on this rig.
+// ("PlayersGloves/<fighter number from 1>") and the endless break's opponents ("Players/<place>")
+// are built on this rig.
 #include <string>
 
 namespace engine {
@@ -20,6 +21,7 @@ public:
     static constexpr const char* kLeftForeArm = "rig:LeftForeArm";
     static constexpr int kForeArmMeshes = 9;
     static constexpr const char* kMenuModelStem = "PlayersGloves/";
+    static constexpr const char* kWarmUpModelStem = "Players/";  // + the opponent's place, from 0
 
     // Fills `root` with the rig: hips, spine, both arms down to the forearm meshes.
     static void build(engine::Object& root);

@@ -8,6 +8,7 @@
 #include "fight/CutsceneMove.hpp"
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/FighterKnockDown.hpp"
+#include "fight/InfiniteEndDialog.hpp"
 #include "fight/PinUpDialogListener.hpp"
 #include "fight/RoundEndListener.hpp"
 #include "menus/AlertDialogManager.hpp"
@@ -266,8 +267,22 @@ void PluginCallBacksManager::WatchAdToGetCoins1() {
 }
 
 void PluginCallBacksManager::DoubleAdInfinite() {
+    // The run pays once: after a plain claim (the dialog open or closed since) the ad adds nothing.
+    const auto dialog = InfiniteEndDialog::share;
+    if (dialog.assigned() && dialog->paid()) {
+        engine::Log::info("PluginCallBacksManager.DoubleAdInfinite: the run's coins are paid already; nothing granted");
+        return;
+    }
+    if (dialog) dialog->setClaimsInteractable(false);
     addCoins(GameConstants::Totalwins * 30 + 20);
+    saveNow();
     HeaderMenuListener::refreshCoins();
+    if (!dialog) {
+        engine::Log::warning("PluginCallBacksManager.DoubleAdInfinite: the end dialog is closed; only the hub's part is paid");
+        return;
+    }
+    if (dialog->claim2xBtn && dialog->claim2xBtn->childCount() > 3) InfiniteEndDialog::flyCoinsFrom(dialog->claim2xBtn->child(3));
+    dialog->AfterAd();
 }
 
 void PluginCallBacksManager::PlayerUnlock() {

@@ -42,6 +42,16 @@ public:
         return out.empty() ? std::string() : out.front();
     }
 
+    // Advances in steps of 0.05 s until the test holds, at most `seconds`; whether it held.
+    template <class Test>
+    bool advanceUntil(Test test, double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            if (test()) return true;
+            engine().advance(0.05);
+        }
+        return test();
+    }
+
     // Loads the start-up chain through to the menu scene.
     void startToMenu() {
         game_->start();
