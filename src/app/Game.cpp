@@ -3,6 +3,7 @@
 #include "fight/FightStatics.hpp"
 #include "menus/MenusStatics.hpp"
 #include "monetisation/MonetisationStatics.hpp"
+#include "roster/RosterStatics.hpp"
 #include "platform/engine/DataDir.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/KeyValueStore.hpp"
@@ -26,6 +27,7 @@ void resetStatics() {
     game::resetFightStatics();
     game::resetMenusStatics();
     game::resetMonetisationStatics();
+    game::resetRosterStatics();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "menus/VersusUpgrades.hpp"
 
+#include <cmath>
+
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/MathUtil.hpp"
@@ -26,8 +28,16 @@ float VersusUpgrades::multiplier(const PowerRow& row) { return GameConstants::Ge
 
 int VersusUpgrades::level(float multiplier, float step) { return engine::math::roundHalfToEven(multiplier / step) - 19; }
 
-int VersusUpgrades::price(float multiplier, float step) {
-    return engine::math::roundHalfToEven(multiplier / step * 30.f - 540.f);
+int VersusUpgrades::price(float multiplier, float step, float factor) {
+    return engine::math::roundHalfToEven(multiplier / step * factor - static_cast<float>(kPriceOffset));
+}
+
+int VersusUpgrades::priceTest(float multiplier, float step, int factor) {
+    return factor * engine::math::roundHalfToEven(multiplier / step) - kPriceOffset;
+}
+
+int VersusUpgrades::floorTest(float multiplier, float step, int factor) {
+    return factor * static_cast<int>(std::floor(multiplier / step)) - kPriceOffset;
 }
 
 float VersusUpgrades::healthLevel() { return GameConstants::GetHealthMultiplyer(kTeamSlot); }

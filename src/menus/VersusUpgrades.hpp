@@ -20,6 +20,8 @@ public:
     static constexpr int kHealthBarLevels = 20;  // the health bar is full at this level
     static constexpr int kHealthPerLevel = 80;
     static constexpr int kCounterPriceStep = 30;
+    static constexpr int kPriceFactor = 30;
+    static constexpr int kPriceOffset = 540;
     static constexpr int kFighterSlot = 17;  // the slot whose power and health the fight reads
     static constexpr int kTeamSlot = 25;     // the slot holding stamina and the health level
 
@@ -36,7 +38,11 @@ public:
 
     static float multiplier(const PowerRow& row);
     static int level(float multiplier, float step);
-    static int price(float multiplier, float step);
+    // The shown price S; the player-selection screen's alternative stamina purchase uses the factor 20.
+    static int price(float multiplier, float step, float factor = kPriceFactor);
+    // What a purchase is tested against: T = factor * nearest(P / c) - 540, F = factor * floor(P / c) - 540.
+    static int priceTest(float multiplier, float step, int factor = kPriceFactor);
+    static int floorTest(float multiplier, float step, int factor = kPriceFactor);
     static bool inCounterMode(const PowerRow& row, float step) { return level(multiplier(row), step) >= kCounterModeLevel; }
 
     static float healthLevel();  // H

@@ -40,6 +40,8 @@
 #include "platform/engine/ui/Text.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FighterController.hpp"
+#include "roster/PlayerSelectionListner.hpp"
+#include "roster/StatUpgrades.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ItemCollectingController.hpp"
 
@@ -48,6 +50,7 @@ namespace game {
 namespace {
 
 using RewardTicket = PluginCallBacksManager::RewardTicket;
+using engine::Handle;
 
 constexpr const char* kRateDialogPath = "PotraitNativeAndroidRateDialogMenu";
 constexpr int kLevelsPerEpisode = 5;
@@ -413,6 +416,61 @@ void PluginCallBacksManager::StaminaVersus() {
     });
 }
 
+// ---------------------------------------------------------------- rewards of player selection
+
+namespace {
+
+void sendSelectionUpgrade(const char* fitness) {
+    AnalyticsEvents::send(AnalyticsEvents::UpgradePlayerSelectionmenu, {{AnalyticsEvents::Fitness, fitness}});
+}
+
+Handle<PlayerSelectionListner> openSelection() {
+    const auto screen = PlayerSelectionListner::share;
+    return screen && screen->hasObject() ? screen : Handle<PlayerSelectionListner>{};
+}
+
+void showOnSelection(int icon) {
+    if (const auto screen = openSelection()) screen->ShowRewardedUpgrade(icon);
+}
+
+} // namespace
+
+void PluginCallBacksManager::Power() {
+    StatUpgrades::grantPower(VersusUpgrades::kFighterSlot, VersusUpgrades::kStep);
+    showOnSelection(2);
+    sendSelectionUpgrade(AnalyticsEvents::FitnessPower);
+}
+
+void PluginCallBacksManager::Health() {
+    StatUpgrades::grantHealth();
+    showOnSelection(1);
+    sendSelectionUpgrade(AnalyticsEvents::FitnessHealth);
+}
+
+void PluginCallBacksManager::Stamina() {
+    StatUpgrades::grantPower(VersusUpgrades::kTeamSlot, VersusUpgrades::kStep);
+    showOnSelection(3);
+    sendSelectionUpgrade(AnalyticsEvents::FitnessStamina);
+}
+
+void PluginCallBacksManager::CharacterUnlock(int fighter) {
+    const std::string key = GameConstants::key("TotalAdds", fighter);
+    const int counted = GameConstants::getAddNumber(key);
+    const auto screen = openSelection();
+    if (counted == GameConstants::itemPriceAt(fighter).value_or(0)) {
+        engine::Log::info("..............ADDif");
+        GameConstants::unlockItem2(key, 2);
+        GameConstants::unlockItem(GameConstants::key("Player", fighter));
+        if (!screen) return;
+        screen->unlockThroughAdd(fighter);
+        screen->UpdateStatus();
+        return;
+    }
+    engine::Log::info("..............ADDelse" + std::to_string(fighter) + " " + std::to_string(counted + 1));
+    GameConstants::unlockItemADD(key, counted + 1);
+    if (screen) screen->UpdateStatus();
+}
+
 // ---------------------------------------------------------------- reward of the fight
 
 namespace {
@@ -513,6 +571,9 @@ constexpr NamedReward kNamedRewards[] = {
     {"HealthVersus", &PluginCallBacksManager::HealthVersus},
     {"PowerVersus", &PluginCallBacksManager::PowerVersus},
     {"StaminaVersus", &PluginCallBacksManager::StaminaVersus},
+    {"Power", &PluginCallBacksManager::Power},
+    {"Health", &PluginCallBacksManager::Health},
+    {"Stamina", &PluginCallBacksManager::Stamina},
 };
 
 } // namespace

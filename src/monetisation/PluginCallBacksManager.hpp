@@ -85,6 +85,14 @@ public:
     static void PowerVersus();
     static void StaminaVersus();
 
+    // ---------------------------------------------------------------- rewards of player selection
+    // Stored and saved first; the rows follow only while the screen is open.
+    static void Power();
+    static void Health();
+    static void Stamina();
+    // Counts an ad for `fighter`, the fighter of the request, and unlocks it once enough were counted.
+    static void CharacterUnlock(int fighter);
+
     // ---------------------------------------------------------------- reward of the fight
     // The power combo the loader asked for, played in the running fight.
     static void PowerCombo();

@@ -4,6 +4,7 @@
 #include "fight/FightStatics.hpp"
 #include "menus/MenusStatics.hpp"
 #include "monetisation/MonetisationStatics.hpp"
+#include "roster/RosterStatics.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "state/StateStatics.hpp"
 
@@ -15,6 +16,7 @@ inline void resetGameStatics() {
     game::resetFightStatics();
     game::resetMenusStatics();
     game::resetMonetisationStatics();
+    game::resetRosterStatics();
 }
 
 // A fixture member: the statics are fresh when the test starts and again when it ends.
