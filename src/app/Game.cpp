@@ -12,6 +12,7 @@
 #include "platform/engine/Settings.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/sdk/Sdks.hpp"
+#include "roster/RosterStatics.hpp"
 #include "state/StateStatics.hpp"
 
 namespace app {
@@ -26,6 +27,7 @@ void resetStatics() {
     game::resetFightStatics();
     game::resetMenusStatics();
     game::resetMonetisationStatics();
+    game::resetRosterStatics();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "menus/MenusTemplates.hpp"
 #include "monetisation/MonetisationTemplates.hpp"
 #include "platform/engine/Engine.hpp"
+#include "roster/RosterTemplates.hpp"
 #include "state/StateTemplates.hpp"
 
 namespace app {
@@ -17,6 +18,7 @@ void registerGame(engine::Engine& engine) {
     game::registerMonetisationTemplates(engine);
     game::registerMenusTemplates(engine);
     game::registerStateTemplates(engine);
+    game::registerRosterTemplates(engine);
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "menus/MenusStatics.hpp"
 #include "monetisation/MonetisationStatics.hpp"
 #include "platform/fightkit/FightFramework.hpp"
+#include "roster/RosterStatics.hpp"
 #include "state/StateStatics.hpp"
 
 namespace testing_support {
@@ -15,6 +16,7 @@ inline void resetGameStatics() {
     game::resetFightStatics();
     game::resetMenusStatics();
     game::resetMonetisationStatics();
+    game::resetRosterStatics();
 }
 
 // A fixture member: the statics are fresh when the test starts and again when it ends.

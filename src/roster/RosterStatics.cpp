@@ -1,0 +1,25 @@
+#include "roster/RosterStatics.hpp"
+
+#include "roster/PlayerMenuListener.hpp"
+#include "roster/UserProfileData.hpp"
+#include "roster/WatchAddAlertDialogEditePlayer.hpp"
+#include "state/StartValues.hpp"
+
+namespace game {
+
+namespace {
+
+const StartValues kStart{
+    // the profile screen and its unlock dialog
+    UserProfileData::Share,
+    WatchAddAlertDialogEditePlayer::Share,
+    // the player menu
+    PlayerMenuListener::Share,
+    PlayerMenuListener::backfromLevels,
+};
+
+} // namespace
+
+void resetRosterStatics() { kStart.restore(); }
+
+} // namespace game
