@@ -44,7 +44,7 @@ void profileCard(Object& row, UserProfileData& screen, const Handle<UserProfileD
     screen.plusBtn.push_back(plus->objectHandle());
     auto box = widget(frame->object(), "LockBox", {0.5f, 0.5f}, {160, 200});
     auto lock = engine::button(*box, std::to_string(n), {0.5f, 0.5f}, {160, 200}, "Lock");
-    lock->addClick(target, n < ProfileCards::kCount ? "WatchAddAlertDialog" : "WatchAddAlertDialog2", lock->objectHandle());
+    lock->addClick(target, n < ProfileCards::kCount ? "WatchAddAlertDialog" : "WatchAddAlertDialog2", n);
     screen.locks.push_back(lock->objectHandle());
 }
 

@@ -286,8 +286,7 @@ void UserProfileData::InstantiatePlayer() {
     menu->setLocalScale({300.f, 300.f, 300.f});
 }
 
-void UserProfileData::openUnlock(engine::Handle<engine::Object> button, int& slot) {
-    const int n = cardNumber(button);
+void UserProfileData::openUnlock(int n, int& slot) {
     slot = n;
     currentPlayer = n;
     TempButton = n;
@@ -298,8 +297,8 @@ void UserProfileData::openUnlock(engine::Handle<engine::Object> button, int& slo
             if (const auto image = locks[k - 1]->get<engine::Image>()) image->color = k == n ? kLockChosen : kLockIdle;
 }
 
-void UserProfileData::WatchAddAlertDialog(engine::Handle<engine::Object> button) { openUnlock(button, buttonNumber); }
-void UserProfileData::WatchAddAlertDialog2(engine::Handle<engine::Object> button) { openUnlock(button, buttonNumber2); }
+void UserProfileData::WatchAddAlertDialog(int n) { openUnlock(n, buttonNumber); }
+void UserProfileData::WatchAddAlertDialog2(int n) { openUnlock(n, buttonNumber2); }
 
 void UserProfileData::BuyButtonClick() {
     engine().spawn(kUnlockDialogPath);

@@ -69,8 +69,9 @@ public:
     void backButtonClicked();
     void InstantiatePlayer();
 
-    void WatchAddAlertDialog(engine::Handle<engine::Object> button);
-    void WatchAddAlertDialog2(engine::Handle<engine::Object> button);
+    // The lock buttons bind their card's number: a button holding its own object would keep it alive.
+    void WatchAddAlertDialog(int n);
+    void WatchAddAlertDialog2(int n);
     void BuyButtonClick();
     void unlockItem();
     void unlockItem2();
@@ -93,7 +94,7 @@ private:
     void tintFrames();
     bool bothCellsFilled() const;
     void okWhenBothFilled();
-    void openUnlock(engine::Handle<engine::Object> button, int& slot);
+    void openUnlock(int n, int& slot);
     void unlockWithCoins(int n, bool statusBackground, bool reportFirst);
     void unlockAfterAd(int n);
     void setDrag(engine::Handle<engine::Object> card, bool on) const;

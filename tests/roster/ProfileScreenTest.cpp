@@ -129,7 +129,7 @@ TEST_F(ProfileScreen, CardsEightAndNineTakeTheTwoCoinVariants) {
     };
     for (const Case& c : {Case{8, "WatchAddAlertDialog", 1050, false}, Case{9, "WatchAddAlertDialog2", 1150, true}}) {
         store().setInt("COINS_KEY", 5000);
-        profile->callOperation(c.dialogOp, profile->locks[c.card - 1]);
+        profile->callOperation(c.dialogOp, c.card);
         game.engine().advance(0.1);
         const auto dialog = game::WatchAddAlertDialogEditePlayer::Share;
         ASSERT_TRUE(dialog) << "card " << c.card;
@@ -146,7 +146,7 @@ TEST_F(ProfileScreen, CardsEightAndNineTakeTheTwoCoinVariants) {
 TEST_F(ProfileScreen, ShortOfCoinsTheDialogSetsTheRequiredCoinsAndChangesNothingElse) {
     open(4);
     store().setInt("COINS_KEY", 100);
-    profile->WatchAddAlertDialog(profile->locks[1]);
+    profile->WatchAddAlertDialog(2);
     game.engine().advance(0.1);
     const auto dialog = game::WatchAddAlertDialogEditePlayer::Share;
     ASSERT_TRUE(dialog);
