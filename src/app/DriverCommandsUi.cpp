@@ -10,6 +10,9 @@
 #include "platform/engine/NetworkProbe.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/ui/Button.hpp"
+#include "platform/engine/ui/DragItem.hpp"
+#include "platform/engine/ui/DragSession.hpp"
+#include "platform/engine/ui/DropCell.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "platform/engine/WallClock.hpp"
@@ -42,6 +45,21 @@ std::vector<std::string> click(Driver& d, const DriverArgs& a) {
     else throw DriverError("click: '" + a[0] + "' has no button");
     if (r != engine::ClickResult::Clicked)
         throw DriverError("click: '" + a[0] + "' did nothing: " + engine::clickResultText(r));
+    return {"ok"};
+}
+
+std::vector<std::string> drag(Driver& d, const DriverArgs& a) {
+    expectArgs(a, 2, 2, "drag FROM TO");
+    const auto from = d.require(a[0]);
+    const auto to = d.require(a[1]);
+    const auto item = from->get<engine::DragItem>();
+    if (!item) throw DriverError("drag: '" + a[0] + "' cannot be dragged");
+    const auto cell = to->get<engine::DropCell>();
+    if (!cell) throw DriverError("drag: '" + a[1] + "' takes no drop");
+    auto& session = d.engine().system<engine::DragSession>();
+    if (!session.begin(*item)) throw DriverError("drag: '" + a[0] + "' does not drag now");
+    session.dropOn(*cell);
+    d.engine().step();
     return {"ok"};
 }
 
@@ -149,6 +167,7 @@ std::vector<std::string> open(Driver& d, const DriverArgs& a) {
 
 void addUiCommands(Driver& d) {
     d.addCommand("click", click);
+    d.addCommand("drag", drag);
     d.addCommand("press", press);
     d.addCommand("text", text);
     d.addCommand("net", net);

@@ -13,6 +13,7 @@
 #include "platform/engine/Settings.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/sdk/Sdks.hpp"
+#include "roster/RosterStatics.hpp"
 #include "state/StateStatics.hpp"
 
 namespace app {

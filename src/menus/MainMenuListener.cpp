@@ -18,6 +18,7 @@
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "monetisation/PopUpDialog.hpp"
 #include "monetisation/ScreenPurchase.hpp"
+#include "roster/PlayerMenuListener.hpp"
 #include "platform/engine/Device.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Guarded.hpp"
@@ -444,7 +445,8 @@ void MainMenuListener::editPlayerButtonClicked() {
     if (!screenThere("editPlayerButtonClicked", kProfileMenuPath)) return;
     const auto screen = openInstead(kProfileMenuPath);
     // The profile screen's player menu switches to its main-menu look.
-    if (screen) screen->sendOperation("SetMainMenuState");
+    if (const auto menu = screen ? screen->getInChildren<PlayerMenuListener>(true) : engine::Handle<PlayerMenuListener>())
+        menu->SetMainMenuState();
 }
 
 void MainMenuListener::OnStoreButton() {

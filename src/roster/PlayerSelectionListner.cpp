@@ -20,14 +20,15 @@
 #include "platform/engine/Animator.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Guarded.hpp"
-#include "platform/engine/Input.hpp"
 #include "platform/engine/HandleRemap.hpp"
+#include "platform/engine/Input.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/ui/AlphaGroup.hpp"
 #include "platform/engine/ui/RectBox.hpp"
 #include "platform/fightkit/FightFramework.hpp"
+#include "roster/PlayerMenuListener.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/GameConstants.hpp"
 
@@ -219,6 +220,7 @@ void PlayerSelectionListner::placeFrames() {
     if (playerMenuInMainMenu() || firstPlay()) narrow();
     else wide();
     if (VersusMenuListener::backFromVersusMenu) narrow();
+    else if (PlayerMenuListener::backfromLevels) wide();
     if (DefaultLevelsMenu::isMaplevel) narrow();
     if (!firstPlay()) return;
     if (const auto first = at(locks, 0)) underFirst(slot1, first->parent());
@@ -240,8 +242,18 @@ void PlayerSelectionListner::restoreControlPad() {
 
 // The player menu frames this panel; until it is part of the game its flags read false and there
 // are no menu buttons to lock.
-bool PlayerSelectionListner::playerMenuInMainMenu() const { return false; }
-void PlayerSelectionListner::lockPlayerMenuButtons(bool) {}
+bool PlayerSelectionListner::playerMenuInMainMenu() const {
+    const auto menu = PlayerMenuListener::Share;
+    return menu && menu->isInMainMenu;
+}
+
+// The player menu's tabs and back buttons stay still while an ad is asked for; the menu may be absent.
+void PlayerSelectionListner::lockPlayerMenuButtons(bool locked) {
+    const auto menu = PlayerMenuListener::Share;
+    if (!menu) return;
+    for (const auto& b : {menu->playersBtn, menu->gloveBtn, menu->backBtn1, menu->backBtn2})
+        if (b) b->interactable = !locked;
+}
 
 void PlayerSelectionListner::PlayersMenuBtnsDelay() { lockPlayerMenuButtons(false); }
 

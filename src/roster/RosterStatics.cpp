@@ -1,14 +1,31 @@
 #include "roster/RosterStatics.hpp"
 
+#include "roster/PlayerMenuListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
+#include "roster/UserProfileData.hpp"
+#include "roster/WatchAddAlertDialogEditePlayer.hpp"
 #include "roster/pointerHandler.hpp"
+#include "state/StartValues.hpp"
 
 namespace game {
 
-void resetRosterStatics() {
-    PlayerSelectionListner::share = {};
-    pointerHandler::upArrow = false;
-    pointerHandler::downArrow = false;
-}
+namespace {
+
+const StartValues kStart{
+    // player selection
+    PlayerSelectionListner::share,
+    pointerHandler::upArrow,
+    pointerHandler::downArrow,
+    // the profile screen and its unlock dialog
+    UserProfileData::Share,
+    WatchAddAlertDialogEditePlayer::Share,
+    // the player menu
+    PlayerMenuListener::Share,
+    PlayerMenuListener::backfromLevels,
+};
+
+} // namespace
+
+void resetRosterStatics() { kStart.restore(); }
 
 } // namespace game

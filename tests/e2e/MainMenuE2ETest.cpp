@@ -1,6 +1,6 @@
 // A returning player's main menu in a whole game process: the glove on the first main menu, the
 // locked knockout's alert, the settings and back, and the multiplayer button with the network down
-// and up while the profile menu is not made yet.
+// and up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,8 +48,7 @@ TEST(MainMenuE2E, AReturningPlayerWearsTheGloveAndEveryButtonEndsOnAScreen) {
         {"call SettingMenu(Clone) GoBack", "ok"},
         {"frames 1", "ok"},
         {"screens", "MainMenu(Clone)"},
-        // Multiplayer without a network ends in the alert; with one, on the main menu while the
-        // profile menu it would open is not made yet.
+        // Multiplayer without a network ends in the alert; with one, on the profile screen.
         {"net down", "ok"},
         {"call MainMenu(Clone) MultiplayerMode", "ok"},
         {"active MainMenu(Clone)/MultiplayerSearch", "true"},
@@ -61,7 +60,7 @@ TEST(MainMenuE2E, AReturningPlayerWearsTheGloveAndEveryButtonEndsOnAScreen) {
         {"net up", "ok"},
         {"call MainMenu(Clone) MultiplayerMode", "ok"},
         {"advance 0.5", "ok"},
-        {"screens", "MainMenu(Clone)"},
+        {"screens", "PlayerProfileMenuDublicate(Clone)"},
         {"active Header", "true"},
         // The glove goes on once per run: a later main menu leaves the factor alone.
         {"set int Glove 15", "ok"},

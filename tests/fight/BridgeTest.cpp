@@ -39,7 +39,9 @@ class BridgeMenuReturns : public ::testing::TestWithParam<ReturnCase> {};
 TEST_P(BridgeMenuReturns, ReplaceTheCopySetControlAndModeAndOpenTheirMenu) {
     const ReturnCase& c = GetParam();
     fight_test::MenuWorld world;
-    for (const char* path : {kMainMenu, kProfile, kKnockout}) world.standIn(path);
+    for (const char* path : {kMainMenu, kKnockout}) world.standIn(path);
+    // An empty profile screen: the real one shows the header itself.
+    world.engine().registerTemplate(kProfile, [](engine::Object&) {});
     auto bridge = world.bridge();
     ASSERT_TRUE(bridge);
 

@@ -214,6 +214,7 @@ TEST_F(LevelsMenuTest, AnOpenCardLeadsToTheFightOfItsLevel) {
         SCOPED_TRACE(std::to_string(c.firstPlay) + (c.profileThere ? " with the profile" : ""));
         // The cases without the profile screen come first: a registered template stays.
         if (c.profileThere) standIn(Levels::kProfileMenu);
+        else world.eng().forgetTemplate(Levels::kProfileMenu);
         GameConstants::levelsMenu = false;
         GameConstants::counterlevel = 3;
         auto list = open(7, c.firstPlay);

@@ -333,6 +333,7 @@ TEST(MainMenuSideModeRewards, TheUnlockIsSavedAndTheMainMenuStaysUntilTheGameIsT
 
 TEST(MainMenuButtons, TheMultiplayerCheckEndsInTheAlertOrStaysWhileTheProfileMenuIsMissing) {
     MenuGame g;
+    g.engine().forgetTemplate("Menus/PlayerProfileMenuDublicate");
     ASSERT_EQ(g.run("net down"), "ok");
     ASSERT_EQ(g.run("call MainMenu(Clone) MultiplayerMode"), "ok");
     EXPECT_TRUE(g.menu()->multiPlayerPenalParent->activeSelf()) << "the search panel shows while the probe runs";

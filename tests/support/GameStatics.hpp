@@ -6,6 +6,7 @@
 #include "monetisation/MonetisationStatics.hpp"
 #include "roster/RosterStatics.hpp"
 #include "platform/fightkit/FightFramework.hpp"
+#include "roster/RosterStatics.hpp"
 #include "state/StateStatics.hpp"
 
 namespace testing_support {

@@ -1,0 +1,161 @@
+// The profile screen in a whole game: its card numbering, its drop rule on real cells, and the
+// unlock dialog's two coin variants on both sides of card 9.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "menus/CoinsAlertDialog.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/Object.hpp"
+#include "platform/engine/ui/DragItem.hpp"
+#include "platform/engine/ui/DragSession.hpp"
+#include "platform/engine/ui/Image.hpp"
+#include "platform/engine/ui/InputField.hpp"
+#include "roster/DragAndDropCell.hpp"
+#include "roster/ProfileCards.hpp"
+#include "roster/UserProfileData.hpp"
+#include "roster/WatchAddAlertDialogEditePlayer.hpp"
+#include "support/TestGame.hpp"
+
+namespace {
+
+using game::ProfileCards;
+using game::UserProfileData;
+
+TEST(ProfileCards, CardNIsRosterPositionNPlus16AndOnlyPriceStaysOnTheCard) {
+    struct Case {
+        int position;
+        std::optional<int> card;
+    };
+    for (const Case& c : {Case{0, std::nullopt}, Case{16, std::nullopt}, Case{17, 1}, Case{25, 9}, Case{26, std::nullopt}})
+        EXPECT_EQ(ProfileCards::cardOf(c.position), c.card) << "position " << c.position;
+    EXPECT_EQ(ProfileCards::unlockKey(1), "Player17");
+    EXPECT_EQ(ProfileCards::adsKey(9), "TotalAdds25");
+    EXPECT_EQ(ProfileCards::avatarOf(ProfileCards::positionOf(2)), "CharacterAvatar/19");
+    EXPECT_EQ(ProfileCards::modelOf(ProfileCards::positionOf(9)), "PlayersGloves/26");
+    EXPECT_EQ(ProfileCards::price(2), 350) << "the price is the card's own entry";
+    EXPECT_EQ(ProfileCards::price(19), std::nullopt) << "past the price table: no price";
+    EXPECT_EQ(ProfileCards::adsNeeded(9), 0) << "position 25 is past the ad table: it counts 0";
+}
+
+class ProfileScreen : public ::testing::Test {
+protected:
+    void open(int firstPlay) {
+        game.startToMenu();
+        store().setInt("FirstPlay", firstPlay);
+        game.engine().spawn(UserProfileData::kTemplatePath);
+        game.engine().advance(0.3);
+        profile = UserProfileData::Share;
+        ASSERT_TRUE(profile);
+    }
+    engine::KeyValueStore& store() { return game.engine().store(); }
+    engine::DragSession& session() { return game.engine().system<engine::DragSession>(); }
+    engine::Handle<engine::DropCell> cell(int k) {
+        const auto image = k == 1 ? profile->playerAvatar1 : profile->playerAvatar2;
+        return image->object().parent()->get<engine::DropCell>();
+    }
+    void drag(int card, int k) {
+        const auto item = profile->card(card)->get<engine::DragItem>();
+        ASSERT_TRUE(session().begin(*item)) << "card " << card;
+        session().dropOn(*cell(k));
+    }
+
+    testing_support::TestGame game;
+    engine::Handle<UserProfileData> profile;
+};
+
+TEST_F(ProfileScreen, TheGuidedVisitFillsTheFirstCellThenTheSecondAndBackRestoresWhatItFound) {
+    store().setInt("CurrentPlayer", 3);
+    open(0);
+    EXPECT_TRUE(profile->guidedVisit());
+    EXPECT_FALSE(session().begin(*profile->card(9)->get<engine::DragItem>())) << "card 9 waits for the first cell";
+    drag(1, 1);
+    EXPECT_EQ(store().getInt("CurrentPlayer"), 17);
+    EXPECT_FALSE(profile->okButton->interactable);
+    drag(9, 2);
+    EXPECT_EQ(store().getInt("CurrentPlayer2"), 25);
+    EXPECT_TRUE(profile->okButton->interactable);
+    profile->backButtonClicked();
+    EXPECT_EQ(store().getInt("CurrentPlayer"), 3);
+    EXPECT_EQ(store().getInt("CurrentPlayer2"), 0);
+}
+
+TEST_F(ProfileScreen, ADropOnAnOccupiedCellGivesBackItsCardAndTakesTheNewOne) {
+    store().setInt("CurrentPlayer", 17);
+    store().setInt("CurrentPlayer2", 25);
+    store().setInt("Player18", 1);
+    open(4);
+    EXPECT_FALSE(profile->card(1)->activeSelf()) << "the stored fighters' cards sit in the cells";
+    drag(2, 1);
+    EXPECT_EQ(store().getInt("CurrentPlayer"), 18);
+    EXPECT_TRUE(profile->card(1)->activeSelf()) << "the card that left comes back";
+    EXPECT_FALSE(profile->card(2)->activeSelf());
+    EXPECT_EQ(profile->playerAvatar1->sprite, "CharacterAvatar/19");
+}
+
+TEST_F(ProfileScreen, AStoredFighterThatIsNoCardShowsItsAvatarAndHidesNoCard) {
+    store().setInt("CurrentPlayer", 4);
+    store().setInt("CurrentPlayer2", 25);
+    open(4);
+    EXPECT_EQ(profile->playerAvatar1->sprite, "CharacterAvatar/5");
+    for (int n = 1; n < ProfileCards::kCount; ++n) EXPECT_TRUE(profile->card(n)->activeSelf()) << "card " << n;
+    EXPECT_FALSE(profile->card(9)->activeSelf());
+}
+
+TEST_F(ProfileScreen, OkWithAnEmptyNameKeepsTheStoredNameAndOpensTheMainMenuASecondLater) {
+    store().setString("playerName", "Kenji");
+    open(4);
+    profile->nameLabel->setText("");
+    profile->okBtnClicked();
+    EXPECT_EQ(store().getString("playerName"), "Kenji");
+    EXPECT_EQ(store().getString("tempPlayerName"), "Kenji");
+    game.engine().advance(0.9);
+    EXPECT_TRUE(UserProfileData::Share);
+    game.engine().advance(0.2);
+    EXPECT_FALSE(UserProfileData::Share) << "the screen closed";
+    EXPECT_TRUE(game.engine().find("MainMenu(Clone)"));
+}
+
+// Card 8 takes the first coin variant (no status background), card 9 the second (with it).
+TEST_F(ProfileScreen, CardsEightAndNineTakeTheTwoCoinVariants) {
+    open(4);
+    struct Case {
+        int card;
+        const char* dialogOp;
+        int price;
+        bool background;
+    };
+    for (const Case& c : {Case{8, "WatchAddAlertDialog", 1050, false}, Case{9, "WatchAddAlertDialog2", 1150, true}}) {
+        store().setInt("COINS_KEY", 5000);
+        profile->callOperation(c.dialogOp, c.card);
+        game.engine().advance(0.1);
+        const auto dialog = game::WatchAddAlertDialogEditePlayer::Share;
+        ASSERT_TRUE(dialog) << "card " << c.card;
+        dialog->UnlockPlayerWithCoins();
+        EXPECT_EQ(store().getInt("COINS_KEY"), 5000 - c.price) << "card " << c.card;
+        EXPECT_EQ(store().getInt(ProfileCards::unlockKey(c.card)), 1);
+        EXPECT_EQ(profile->StatuBg->activeSelf(), c.background) << "card " << c.card;
+        game.engine().advance(0.6);
+        EXPECT_FALSE(profile->StatuBg->activeSelf()) << "the status goes after 0.5 s";
+        EXPECT_TRUE(profile->object().parent()->activeSelf()) << "the dialog gives the screen back";
+    }
+}
+
+TEST_F(ProfileScreen, ShortOfCoinsTheDialogSetsTheRequiredCoinsAndChangesNothingElse) {
+    open(4);
+    store().setInt("COINS_KEY", 100);
+    profile->WatchAddAlertDialog(2);
+    game.engine().advance(0.1);
+    const auto dialog = game::WatchAddAlertDialogEditePlayer::Share;
+    ASSERT_TRUE(dialog);
+    dialog->UnlockPlayerWithCoins();
+    EXPECT_EQ(store().getInt("COINS_KEY"), 100);
+    EXPECT_EQ(store().getInt("Player18"), 0);
+    EXPECT_EQ(game::CoinsAlertDialog::requiredCoins, 350);
+    EXPECT_TRUE(dialog->coinBtn->interactable) << "the buttons come back";
+    EXPECT_TRUE(game::WatchAddAlertDialogEditePlayer::Share) << "the dialog stays";
+}
+
+} // namespace
