@@ -18,6 +18,7 @@
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "monetisation/PopUpDialog.hpp"
 #include "monetisation/ScreenPurchase.hpp"
+#include "roster/GloveTable.hpp"
 #include "roster/PlayerMenuListener.hpp"
 #include "platform/engine/Device.hpp"
 #include "platform/engine/Engine.hpp"
@@ -71,11 +72,6 @@ constexpr float kTauntEverySeconds = 8.f;
 constexpr engine::Vec3 kStandPosition{-1.48f, 2.8f, -11.5f};
 constexpr engine::Vec3 kStandRotation{7.f, 167.8f, 0.f};
 constexpr float kStandScale = 12.f;
-
-constexpr std::array<MainMenuListener::GloveLook, 16> kGloves{{
-    {1, 1.0f}, {8, 1.05f}, {2, 1.18f}, {4, 1.15f}, {1, 1.1f}, {3, 1.2f}, {5, 1.3f}, {2, 1.18f},
-    {1, 1.1f}, {3, 1.2f}, {4, 1.15f}, {1, 1.1f}, {5, 1.3f}, {1, 1.1f}, {6, 1.3f}, {7, 1.32f},
-}};
 
 // What opens a side mode, and what its locked button asks for instead.
 struct SideModeRule {
@@ -142,11 +138,6 @@ fightkit::FighterDefinition& currentFighter() {
 } // namespace
 
 // ---------------------------------------------------------------- rules
-
-std::optional<MainMenuListener::GloveLook> MainMenuListener::gloveLook(int glove) {
-    if (glove < 0 || static_cast<std::size_t>(glove) >= kGloves.size()) return std::nullopt;
-    return kGloves[static_cast<std::size_t>(glove)];
-}
 
 bool MainMenuListener::sideModeLockShown(SideMode mode) {
     const SideModeRule& rule = ruleOf(mode);
@@ -327,35 +318,17 @@ void MainMenuListener::resetPauseAds() { GameConstants::pauseAdCount = 0; }
 
 // ---------------------------------------------------------------- the glove
 
-Handle<Object> MainMenuListener::SearchHierarchyForBone(const Handle<Object>& current, std::string_view name) {
-    if (!current) return {};
-    if (current->name() == name) return current;
-    for (const auto& child : current->children())
-        if (auto found = SearchHierarchyForBone(child, name)) return found;
-    return {};
-}
-
 void MainMenuListener::ChangePlayerGLove() {
     try {
         fightkit::FighterDefinition& fighter = currentFighter();
         if (!fighter.characterPrefab) FightFramework::BindFighterTemplates();
         if (!fighter.characterPrefab) throw std::runtime_error(fighter.characterName + " has no model");
-        rightGlove = SearchHierarchyForBone(fighter.characterPrefab, FighterModelRig::kRightForeArm);
-        leftGlove = SearchHierarchyForBone(fighter.characterPrefab, FighterModelRig::kLeftForeArm);
-        if (!rightGlove || !leftGlove) throw std::runtime_error(fighter.characterName + "'s model has no forearm bones");
-        for (const auto* bone : {&rightGlove, &leftGlove})
-            for (std::size_t child = 1; child < FighterModelRig::kForeArmMeshes; ++child) setActive((*bone)->child(child), false);
+        const GloveTable::Arms arms = GloveTable::findArms(fighter.characterPrefab);
+        rightGlove = arms.right;
+        leftGlove = arms.left;
         const int glove = GameConstants::getGloveNum();
-        const auto look = gloveLook(glove);
-        if (!look) return;
-        const auto material = static_cast<std::size_t>(glove) < materials.size() ? materials[static_cast<std::size_t>(glove)] : nullptr;
-        for (const auto* bone : {&rightGlove, &leftGlove}) {
-            const auto mesh = (*bone)->child(static_cast<std::size_t>(look->foreArmChild));
-            if (!mesh) throw std::runtime_error("a forearm has no child " + std::to_string(look->foreArmChild));
-            mesh->setActive(true);
-            if (const auto renderer = mesh->get<engine::Renderer>()) renderer->material = material;
-        }
-        GameConstants::setPowerDamage(look->damageFactor);
+        const auto material = glove >= 0 && static_cast<std::size_t>(glove) < materials.size() ? materials[static_cast<std::size_t>(glove)] : nullptr;
+        if (const auto look = GloveTable::putOn(arms, glove, material)) GameConstants::setPowerDamage(look->damageFactor);
     } catch (const std::exception& e) {
         engine::Log::error(std::string("Error in mainmenulistener: ") + e.what());
     }

@@ -31,14 +31,6 @@ public:
     static constexpr const char* kTemplatePath = "Menus/MainMenu";
     static inline engine::Handle<MainMenuListener> Share{};
 
-    // One row of the glove table: the forearm mesh shown on both arms and the damage factor.
-    struct GloveLook {
-        int foreArmChild;
-        float damageFactor;
-    };
-    // Gloves 0 to 15; any other number has no look.
-    static std::optional<GloveLook> gloveLook(int glove);
-
     // The three side modes; each has a lock icon whose button carries an offer badge.
     enum class SideMode { SelfDefence, StackBreaker, PracticeMachine };
     // Whether the mode plays now (else its button asks for a rewarded unlock).
@@ -109,9 +101,6 @@ public:
 
     // --- Internal steps ---
     void ChangePlayerGLove();
-    // Depth first: the transform itself when its name matches, else its children in order.
-    static engine::Handle<engine::Object> SearchHierarchyForBone(const engine::Handle<engine::Object>& current,
-                                                                 std::string_view name);
     engine::Routine InternetCheck();
     void checkInternetFile(std::function<void(bool)> answer);
 

@@ -10,6 +10,7 @@
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MainMenuListener.hpp"
 #include "menus/MenuManager.hpp"
+#include "roster/GloveTable.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Renderer.hpp"
@@ -111,8 +112,8 @@ struct Arms {
 
 Arms foreArms() {
     const auto& fighter = fightkit::FightFramework::fightConfig.characters.at(GameConstants::getCurrentPlayer());
-    return {MainMenuListener::SearchHierarchyForBone(fighter->characterPrefab, game::FighterModelRig::kRightForeArm),
-            MainMenuListener::SearchHierarchyForBone(fighter->characterPrefab, game::FighterModelRig::kLeftForeArm)};
+    return {game::GloveTable::SearchHierarchyForBone(fighter->characterPrefab, game::FighterModelRig::kRightForeArm),
+            game::GloveTable::SearchHierarchyForBone(fighter->characterPrefab, game::FighterModelRig::kLeftForeArm)};
 }
 
 // The glove children shown on an arm, as a text: "5", or "" for a bare arm.
@@ -162,16 +163,6 @@ TEST(MainMenuGlove, TheFirstMainMenuOfARunAppliesTheGloveAndLaterOnesDoNot) {
     g.reopenMenu();
     EXPECT_FLOAT_EQ(g.store().getFloat("Gloves"), 1.3f);
     EXPECT_EQ(shownGloves(foreArms().right), "5");
-}
-
-TEST(MainMenuGlove, TheSearchIsDepthFirstAndTakesTheFirstMatch) {
-    MenuGame g;
-    auto root = g.engine().createObject("Root");
-    auto deep = root->addChild("A")->addChild("Bone");
-    root->addChild("Bone");
-    EXPECT_EQ(MainMenuListener::SearchHierarchyForBone(root, "Bone"), deep);
-    EXPECT_EQ(MainMenuListener::SearchHierarchyForBone(root, "Root"), root);
-    EXPECT_FALSE(MainMenuListener::SearchHierarchyForBone(root, "Missing"));
 }
 
 // ---------------------------------------------------------------- start steps

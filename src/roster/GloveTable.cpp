@@ -1,0 +1,61 @@
+#include "roster/GloveTable.hpp"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "fight/FighterModelRig.hpp"
+#include "platform/engine/Renderer.hpp"
+
+namespace game {
+
+using engine::Handle;
+using engine::Object;
+
+namespace {
+
+constexpr std::array<GloveTable::Look, GloveTable::kGloveCount> kGloves{{
+    {1, 1.0f}, {8, 1.05f}, {2, 1.18f}, {4, 1.15f}, {1, 1.1f}, {3, 1.2f}, {5, 1.3f}, {2, 1.18f},
+    {1, 1.1f}, {3, 1.2f}, {4, 1.15f}, {1, 1.1f}, {5, 1.3f}, {1, 1.1f}, {6, 1.3f}, {7, 1.32f},
+}};
+
+} // namespace
+
+std::optional<GloveTable::Look> GloveTable::look(int glove) {
+    if (glove < 0 || glove >= kGloveCount) return std::nullopt;
+    return kGloves[static_cast<std::size_t>(glove)];
+}
+
+Handle<Object> GloveTable::SearchHierarchyForBone(const Handle<Object>& current, std::string_view name) {
+    if (!current) return {};
+    if (current->name() == name) return current;
+    for (const auto& child : current->children())
+        if (auto found = SearchHierarchyForBone(child, name)) return found;
+    return {};
+}
+
+GloveTable::Arms GloveTable::findArms(const Handle<Object>& model) {
+    if (!model) throw std::runtime_error("there is no model to dress");
+    Arms arms{SearchHierarchyForBone(model, FighterModelRig::kRightForeArm), SearchHierarchyForBone(model, FighterModelRig::kLeftForeArm)};
+    if (!arms.right || !arms.left) throw std::runtime_error(model->name() + " has no forearm bones");
+    return arms;
+}
+
+std::optional<GloveTable::Look> GloveTable::putOn(const Arms& arms, int glove, const std::shared_ptr<engine::Material>& material) {
+    for (const auto* bone : {&arms.right, &arms.left}) {
+        if (!*bone) throw std::runtime_error("a forearm bone is missing");
+        for (std::size_t child = 1; child < FighterModelRig::kForeArmMeshes; ++child)
+            if (const auto mesh = (*bone)->child(child)) mesh->setActive(false);
+    }
+    const auto row = look(glove);
+    if (!row) return std::nullopt;
+    for (const auto* bone : {&arms.right, &arms.left}) {
+        const auto mesh = (*bone)->child(static_cast<std::size_t>(row->foreArmChild));
+        if (!mesh) throw std::runtime_error("a forearm has no child " + std::to_string(row->foreArmChild));
+        mesh->setActive(true);
+        if (const auto renderer = mesh->get<engine::Renderer>()) renderer->material = material;
+    }
+    return row;
+}
+
+} // namespace game

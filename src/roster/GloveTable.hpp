@@ -1,0 +1,45 @@
+#pragma once
+// GloveTable: the sixteen gloves a fighter can wear and how one goes on. Every fighter model has a
+// forearm bone on each arm with nine meshes under it: child 0 is the bare hand, children 1 to 8
+// the glove meshes. Wearing a glove hides every glove mesh, then shows the one the table names
+// with the glove's material. The main menu, the gloves shop, the combo-card screen and the
+// new-fighter popup all dress their models through here, so they always agree.
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/engine/Handle.hpp"
+#include "platform/engine/Material.hpp"
+#include "platform/engine/Object.hpp"
+
+namespace game {
+
+class GloveTable {
+public:
+    static constexpr int kGloveCount = 16;
+
+    // One row of the table: the forearm mesh shown on both arms and the damage factor.
+    struct Look {
+        int foreArmChild;
+        float damageFactor;
+    };
+    // Gloves 0 to 15; any other number has no look.
+    static std::optional<Look> look(int glove);
+
+    // The two forearm bones of one model.
+    struct Arms {
+        engine::Handle<engine::Object> right;
+        engine::Handle<engine::Object> left;
+    };
+
+    // Depth first: the transform itself when its name matches, else its children in order.
+    static engine::Handle<engine::Object> SearchHierarchyForBone(const engine::Handle<engine::Object>& current,
+                                                                 std::string_view name);
+    // Both forearm bones of a fighter model; throws naming the model when either is missing.
+    static Arms findArms(const engine::Handle<engine::Object>& model);
+    // Glove meshes 1 to 8 off on both arms, then the glove's own mesh on with `material`. A number
+    // outside the table leaves the arms bare and gives nothing; throws when an arm lacks the mesh.
+    static std::optional<Look> putOn(const Arms& arms, int glove, const std::shared_ptr<engine::Material>& material);
+};
+
+} // namespace game
