@@ -184,8 +184,9 @@ void buildRoundEndCutscene(Object& root) {
     scene->sequencePlayer = player;
     scene->audioSource = root.add<engine::SoundPlayer>();
     scene->text = label(root, "text", {0.5f, 0.7f}, {300, 200}, {}, 160);
-    scene->continueBtn =
-        engine::button(root, "continueBtn", {0.5f, 0.35f}, {420, 140}, "ContinueButton", scene, "StandUp")->objectHandle();
+    const auto standUp = engine::button(root, "continueBtn", {0.5f, 0.35f}, {420, 140}, "ContinueButton", scene, "StandUp");
+    engine::caption(standUp, "CONTINUE");
+    scene->continueBtn = standUp->objectHandle();
     scene->crossButton =
         engine::button(root, "crossButton", {0.72f, 0.35f}, {110, 110}, "CrossButton", scene, "Close")->objectHandle();
 }
@@ -198,8 +199,9 @@ void buildPinUpDialog(Object& root) {
     dialog->fillImage = image(root, "fillImage", {0.5f, 0.62f}, {260, 260}, "PinUpFill");
     dialog->fillImage->fillMethod = engine::Image::Fill::Radial360;
     dialog->CounterText = label(root, "CounterText", {0.5f, 0.62f}, {240, 200}, {}, 140);
-    dialog->continueBtn =
-        engine::button(root, "continueBtn", {0.5f, 0.35f}, {420, 140}, "ContinueButton", dialog, "StandUp")->objectHandle();
+    const auto standUp = engine::button(root, "continueBtn", {0.5f, 0.35f}, {420, 140}, "ContinueButton", dialog, "StandUp");
+    engine::caption(standUp, "CONTINUE");
+    dialog->continueBtn = standUp->objectHandle();
     dialog->crossBtn = engine::button(root, "crossBtn", {0.72f, 0.35f}, {110, 110}, "CrossButton", dialog, "Close")->objectHandle();
     dialog->crossBtn->setActive(false);
 }

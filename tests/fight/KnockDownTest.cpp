@@ -9,6 +9,8 @@
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/HudLookup.hpp"
 #include "fight/PinUpDialogListener.hpp"
+#include "fight/RoundEndListener.hpp"
+#include "platform/engine/ui/AlphaGroup.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/ui/Button.hpp"
@@ -58,6 +60,7 @@ struct PinUpCase {
     bool baseButtonBack;  // child 3 of the pad's button group
     int playerLifeAfter;
     bool tagAvatarShown;
+    float lifeShare = 1.f;  // of the fighter's full life after standing up
 };
 
 TEST_F(KnockDownTest, PinUpBringsTheFightBackByModeAndMission) {
@@ -68,6 +71,7 @@ TEST_F(KnockDownTest, PinUpBringsTheFightBackByModeAndMission) {
         {"knockout mission 4, first fighter in play", MatchMode::KnockoutMode, 4, 1, false, 1, true},
         {"knockout mission 7, first fighter in play", MatchMode::KnockoutMode, 7, 1, false, 1, true},
         {"knockout mission 7, last fighter", MatchMode::KnockoutMode, 7, 2, false, 2, false},
+        {"knockout mission 3", MatchMode::KnockoutMode, 3, 1, false, 2, false, 0.5f},
     };
     const auto combos = game::ComboManager::Share;
     ASSERT_TRUE(combos && combos->tagAvatar);
@@ -91,7 +95,7 @@ TEST_F(KnockDownTest, PinUpBringsTheFightBackByModeAndMission) {
         EXPECT_FALSE(FightFramework::fightConfig.lockInputs);
         game.engine().step();
         const float full = game::DefaultBattleGUI::Share->player1.totalLife;
-        EXPECT_FLOAT_EQ(FightFramework::currentFight()->fighter(1).life, full) << "the player stands up at full life";
+        EXPECT_FLOAT_EQ(FightFramework::currentFight()->fighter(1).life, full * c.lifeShare);
         // NewRound 2 s later, its round 2 s after that.
         ASSERT_EQ(game.run("advance 4.3"), "ok");
         EXPECT_EQ(FightFramework::fightConfig.currentRound, round + 1);
@@ -135,6 +139,33 @@ TEST_F(KnockDownTest, ThePinUpDialogCountsFourToOneAndThenCountsThePlayerOut) {
     EXPECT_EQ(game.run("state lose"), "true");
     EXPECT_EQ(FightFramework::GetFighter(1)->CountNumber, 3) << "unlike the knock-down scene, a count-out";
     EXPECT_EQ(game.run("state whoWin"), "2");
+}
+
+TEST_F(KnockDownTest, TheSceneSwitchesTheLosingSideToItsPartnerAndGivesThePadBack) {
+    for (const bool playerSwitch : {false, true}) {
+        SCOPED_TRACE(playerSwitch ? "the player's side" : "the opponent's side");
+        ASSERT_EQ(game.run("open SubMenus/RoundEndCutscene"), "ok");
+        game.engine().step();  // its start fades the pad out
+        const auto scene = game::RoundEndListener::Share;
+        ASSERT_TRUE(scene && scene->hasObject());
+        const auto pad = GameConstants::ControlPadButtons;
+        ASSERT_TRUE(pad && pad->child(0) && pad->child(0)->get<engine::AlphaGroup>());
+        EXPECT_FLOAT_EQ(pad->child(0)->get<engine::AlphaGroup>()->alpha, 0.f);
+        const auto combos = game::ComboManager::Share;
+        ASSERT_TRUE(combos && combos->tagAvatar);
+        combos->tagAvatar->setActive(false);
+        const int playerLife = GameConstants::PlayerLife, enemyLife = GameConstants::EnemyLife;
+
+        scene->playerSwitch = playerSwitch;
+        ASSERT_EQ(game.run("call RoundEndCutscene(Clone) SwitchOpponent"), "ok");
+        EXPECT_EQ(GameConstants::PlayerLife, playerLife + (playerSwitch ? 1 : 0));
+        EXPECT_EQ(GameConstants::EnemyLife, enemyLife + (playerSwitch ? 0 : 1));
+        EXPECT_FLOAT_EQ(pad->child(0)->get<engine::AlphaGroup>()->alpha, 1.f);
+        EXPECT_TRUE(game::ComboManager::Share->tagAvatar->activeSelf());
+        game.engine().step();
+        EXPECT_EQ(game.run("exists RoundEndCutscene(Clone)"), "false") << "the scene closes itself";
+        ASSERT_EQ(game.run("advance 3"), "ok");
+    }
 }
 
 struct AdCase {

@@ -95,6 +95,9 @@ void Engine::flushStore() {
 void Engine::step(double unscaledDt) {
     if (insideFrame_) throw std::logic_error("Engine::step called from inside a frame");
     insideFrame_ = true;
+    // A destroy asked for between frames (the driver, the window's input) belongs to no frame: it
+    // takes effect before this one begins, so nothing woken in this frame finds the old object.
+    processDestroys();
     const int fixedSteps = clock_.beginFrame(unscaledDt);
     runTasks();
     forEachSystem("onBeginFrame", &EngineSystem::onBeginFrame);

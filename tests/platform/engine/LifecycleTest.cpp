@@ -45,13 +45,36 @@ TEST_F(LifecycleTest, WakesInsideCreationStartsNextFrameAndDiesAtEndOfFrame) {
 
     journal.clear();
     obj->destroy();
-    // Still present for the rest of the frame it was destroyed in.
+    // Asked for between frames, it is still present until the next frame begins, and gone before
+    // anything in that frame runs.
     EXPECT_TRUE(obj);
     EXPECT_TRUE(eng->find("Thing"));
     eng->step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"r.frame", "r.disabled", "r.destroyed"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.disabled", "r.destroyed"}));
     EXPECT_FALSE(obj);
     EXPECT_FALSE(eng->find("Thing"));
+}
+
+// Destroys another object in its frame; the other's own frame still runs later in that frame.
+class Destroyer : public ComponentOf<Destroyer> {
+public:
+    Handle<Object> target;
+    void onFrame() override {
+        if (!target) return;
+        target->destroy();
+        journal.push_back(std::string("destroyer.sees.") + (Engine::current().find(target->name()) ? "it" : "nothing"));
+    }
+};
+
+TEST_F(LifecycleTest, ADestroyInsideAFrameTakesEffectAtItsEnd) {
+    auto destroyer = eng->createObject("Destroyer")->add<Destroyer>();
+    auto victim = eng->createObject("Victim");
+    victim->add<Recorder>()->label = "v";
+    destroyer->target = victim;
+    eng->step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.wake", "r.enabled", "v.first", "destroyer.sees.it", "v.frame",
+                                                 "v.disabled", "v.destroyed"}));
+    EXPECT_FALSE(victim);
 }
 
 // Frames call only the hooks a class overrides; an override must never be missed, wherever it
