@@ -183,7 +183,7 @@ void buildRoundEndCutscene(Object& root) {
     auto scene = root.add<RoundEndListener>();
     scene->sequencePlayer = player;
     scene->audioSource = root.add<engine::SoundPlayer>();
-    scene->text = label(root, "text", {0.5f, 0.7f}, {300, 200}, {}, 160);
+    scene->text = label(root, "text", {0.5f, 0.5f}, {300, 160}, {}, 150);
     const auto standUp = engine::button(root, "continueBtn", {0.5f, 0.35f}, {420, 140}, "ContinueButton", scene, "StandUp");
     engine::caption(standUp, "CONTINUE");
     scene->continueBtn = standUp->objectHandle();
