@@ -563,7 +563,7 @@ void buildUnlockBeltMenu(Object& root) {
 
 constexpr int kMapNodes = 12;  // ten levels, a spare node and the promotion node
 constexpr int kBossLevels[] = {5, 10};
-constexpr int kMagicBoxNearLevel[] = {3, 8};
+constexpr int kMagicBoxNearLevel[] = {2, 4};  // both on every belt, the short ones too
 
 // Where node i lies on the map's path, in map units: the path winds up the map.
 engine::Vec3 mapNodePoint(int i) {
@@ -571,11 +571,16 @@ engine::Vec3 mapNodePoint(int i) {
     return {kWind[i % 8], -3.2f + 0.75f * static_cast<float>(i), 0.f};
 }
 
+// Where node i stands on the screen: the same winding path, wide enough that neighbours never
+// overlap, climbing from the bottom and clear of the captions along the top.
+engine::Vec2 mapNodeAnchor(int i) {
+    return {0.5f + 0.12f * mapNodePoint(i).x, 0.1f + 0.06f * static_cast<float>(i)};
+}
+
 // Node "Level<n>": child 0 its number label, child 1 its lock with the lock icon as child 0.
 Handle<engine::MapLevel> mapNode(Object& levels, int number, const Handle<LevelPathMap>& map) {
     const int i = number - 1;
-    auto button = engine::button(levels, "Level" + std::to_string(number), {0.5f, 0.06f + 0.075f * static_cast<float>(i)},
-                                 {120, 120}, "map_node");
+    auto button = engine::button(levels, "Level" + std::to_string(number), mapNodeAnchor(i), {110, 110}, "map_node");
     auto& node = button->object();
     node.setLocalPosition(mapNodePoint(i));
     auto level = node.add<engine::MapLevel>();
@@ -636,7 +641,8 @@ void buildMapMenu(Object& root) {
 
     auto boxes = root.addChild("MagicBoxes");
     for (std::size_t b = 0; b < std::size(kMagicBoxNearLevel); ++b) {
-        auto box = engine::button(*boxes, std::to_string(b + 1), {0.62f, 0.1f + 0.3f * static_cast<float>(b)}, {90, 90}, "magic_box");
+        auto box = engine::button(*boxes, std::to_string(b + 1), mapNodeAnchor(kMagicBoxNearLevel[b] - 1) - engine::Vec2{0.07f, 0.f},
+                                  {90, 90}, "magic_box");
         box->object().setLocalPosition(mapNodePoint(kMagicBoxNearLevel[b] - 1) + engine::Vec3{0.6f, 0.f, 0.f});
         box->addClick(Handle<engine::Component>(box->object().add<LevelSpriteEditor>()), "unlockMagicBox");
     }
