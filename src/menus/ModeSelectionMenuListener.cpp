@@ -8,6 +8,7 @@
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MenuSounds.hpp"
 #include "monetisation/AnalyticsManager.hpp"
+#include "monetisation/Purchaser.hpp"
 #include "monetisation/ScreenPurchase.hpp"
 #include "platform/engine/Animator.hpp"
 #include "platform/engine/Camera.hpp"
@@ -164,6 +165,9 @@ void ModeSelectionMenuListener::showLocks() {
     }
     if (multiplayerUnlocked) hide(2);
     if (knockoutUnlocked && arcadeUnlocked && multiplayerUnlocked) setActive(InAppBtn, false);
+    // The purchase button shows what it costs, as the other screens' purchase buttons do.
+    if (const auto purchaser = Purchaser::Instance; purchaser && InAppPriceTxt)
+        InAppPriceTxt->text = purchaser->GetProductInfo(purchaser->nonConsumableId(Purchaser::NonConsumable::AllModes));
 }
 
 void ModeSelectionMenuListener::fillHeaderName() {

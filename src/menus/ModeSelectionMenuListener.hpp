@@ -49,7 +49,7 @@ public:
     fightkit::FighterDefinitionPtr opInfo;       // the endless run's first opponent
     engine::Handle<engine::Object> InAppBtn;
     engine::Handle<engine::Object> mapbtn;       // a second map button; nothing reads it
-    engine::Handle<engine::Text> InAppPriceTxt;  // not written here
+    engine::Handle<engine::Text> InAppPriceTxt;  // the purchase button's price
     engine::Handle<engine::Button> arcadeMode;
     engine::Handle<engine::Button> multiplayer;
     engine::Handle<engine::Button> knockout;

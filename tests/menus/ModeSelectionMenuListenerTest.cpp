@@ -216,6 +216,7 @@ TEST(ModeSelectionLocked, TheEndlessRunBoughtWithCoinsShowsItsBestScoreFromZero)
 TEST(ModeSelectionPurchase, BuyingAllModesStoresTheFlagsAndClearsTheScreen) {
     ModesGame g;
     const auto screen = g.openModes();
+    EXPECT_NE(screen->InAppPriceTxt->text.find("USD"), std::string::npos) << "the button shows its price: " << screen->InAppPriceTxt->text;
     ASSERT_EQ(g.run("call ModeSelectionMenu(Clone) UnlockAllModes"), "ok");
     ASSERT_EQ(g.run("advance 3"), "ok");
     for (const char* key : {"BeltInAppStatus", "UnlockedModeKnockout", "UnlockedArcade", "UnlockedModeMultiplayer"})
