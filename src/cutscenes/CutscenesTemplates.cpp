@@ -34,10 +34,12 @@ constexpr const char* kHitFlashPath = "CutsceneEffects/HitFlash";
 constexpr int kBeltModels = 9;
 
 // A scene's root with its sequence player (the sequence of that path; it plays on without one), its
-// listener wired to it and its own audio source.
+// listener wired to it and its own audio source. Its backdrop covers the menus it starts from, so
+// none of their buttons can be pressed through the scene.
 template <class Listener>
 Handle<Listener> sceneRoot(Object& root, const std::string& sequence, bool playOnWake) {
     engine::screenRoot(root, kSceneLayer);
+    engine::dimmer(root, 1.f);
     auto player = root.add<engine::SequencePlayer>();
     player->playOnWake = playOnWake;
     if (!player->setAsset(sequence)) engine::Log::error("the cut-scene \"" + root.name() + "\" has no sequence " + sequence);
@@ -66,7 +68,7 @@ void meshModel(Object& root, const std::string& material) {
 void buildWarmUpPlayersMenu(Object& root) {
     engine::screenRoot(root, kSceneLayer + 1);
     auto menu = root.add<WarmUpPlayersMenuListener>();
-    auto start = engine::button(root, "buttonStart", {0.5f, 0.1f}, {360, 120}, "StartButton", menu, "StartGame");
+    auto start = engine::button(root, "buttonStart", {0.5f, 0.27f}, {360, 120}, "StartButton", menu, "StartGame");
     engine::caption(start, "START");
     menu->buttonStart = start->objectHandle();
     menu->buttonStart->setActive(false);

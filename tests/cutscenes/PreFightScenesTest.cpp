@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cutscenes/BossIntro1.hpp"
@@ -176,16 +177,46 @@ TEST_F(PreFightScenesTest, AFailedWarmUpFallsBackToDefaultFightersAndStillReache
 }
 
 TEST_F(PreFightScenesTest, ATimerAndAButtonInOneFrameStartTheFightOnce) {
+    // The story opening has no stage screen in front of it to swallow a second start.
+    for (const int mode : {static_cast<int>(fightkit::MatchMode::MapMode), static_cast<int>(fightkit::MatchMode::StoryMode)}) {
+        SCOPED_TRACE(mode);
+        for (const auto& root : game.engine().roots())
+            if (root->name() == "BattleLoadingScreen(Clone)") root->destroy();
+        ASSERT_EQ(game.run("state matchMode " + std::to_string(mode)), "ok");
+        ASSERT_NO_FATAL_FAILURE(testing_support::setArena(4, 4));
+        ASSERT_TRUE(open(game::CutSceneListener::kTemplatePath));
+        const auto scene = game::CutSceneListener::Share;
+        ASSERT_TRUE(scene);
+        scene->StartGame();
+        const auto loading = game.engine().find("BattleLoadingScreen(Clone)");
+        scene->skipButton();
+        scene->changeName();
+        ASSERT_EQ(game.run("frames 2"), "ok");
+        EXPECT_EQ(loadingScreens(), 1);
+        EXPECT_TRUE(loading) << "the first loading screen is the one that stays: no second start replaced it";
+        EXPECT_EQ(game.run("exists WarmupCutscen(Clone)"), "false");
+    }
+}
+
+TEST_F(PreFightScenesTest, TheWarmUpMenuOffersItsStartButtonOutsideOnboardingStageOneAndGoesWithItsScene) {
     ASSERT_NO_FATAL_FAILURE(testing_support::setArena(4, 4));
-    ASSERT_TRUE(open(game::CutSceneListener::kTemplatePath));
-    const auto scene = game::CutSceneListener::Share;
-    ASSERT_TRUE(scene);
-    scene->StartGame();
-    scene->skipButton();
-    scene->changeName();
+    const std::pair<int, const char*> cases[] = {{1, "false"}, {0, "true"}, {2, "true"}};
+    for (const auto& [stage, shown] : cases) {
+        SCOPED_TRACE(stage);
+        ASSERT_EQ(game.run("set int FirstPlay " + std::to_string(stage)), "ok");
+        ASSERT_TRUE(open("SubMenus/WarmUpPlayersMenu"));
+        EXPECT_EQ(game.run("exists WarmupCutscen(Clone)"), "true");
+        EXPECT_EQ(game.run("active WarmUpPlayersMenu(Clone)/buttonStart"), shown);
+        game.engine().find("WarmUpPlayersMenu(Clone)")->destroy();
+        game.engine().find("WarmupCutscen(Clone)")->destroy();
+        ASSERT_EQ(game.run("frames 1"), "ok");
+    }
+    ASSERT_TRUE(open("SubMenus/WarmUpPlayersMenu"));
+    ASSERT_EQ(game.run("click WarmUpPlayersMenu(Clone)/buttonStart"), "ok");
     ASSERT_EQ(game.run("frames 2"), "ok");
     EXPECT_EQ(loadingScreens(), 1);
     EXPECT_EQ(game.run("exists WarmupCutscen(Clone)"), "false");
+    EXPECT_EQ(game.run("exists WarmUpPlayersMenu(Clone)"), "false") << "no start button is left over the fight";
 }
 
 TEST_F(PreFightScenesTest, SkippingOverAnOpenComboCardScreenClosesItWithNoCard) {
