@@ -1,5 +1,6 @@
 #include "app/Game.hpp"
 
+#include "cutscenes/CutscenesStatics.hpp"
 #include "fight/FightStatics.hpp"
 #include "menus/MenusStatics.hpp"
 #include "monetisation/MonetisationStatics.hpp"
@@ -29,6 +30,7 @@ void resetStatics() {
     game::resetMenusStatics();
     game::resetMonetisationStatics();
     game::resetRosterStatics();
+    game::resetCutscenesStatics();
 }
 
 } // namespace

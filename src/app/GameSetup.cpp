@@ -1,5 +1,6 @@
 #include "app/Game.hpp"
 #include "app/Scenes.hpp"
+#include "cutscenes/CutscenesTemplates.hpp"
 #include "fight/FightTemplates.hpp"
 #include "menus/MenusTemplates.hpp"
 #include "monetisation/MonetisationTemplates.hpp"
@@ -19,6 +20,7 @@ void registerGame(engine::Engine& engine) {
     game::registerMenusTemplates(engine);
     game::registerStateTemplates(engine);
     game::registerRosterTemplates(engine);
+    game::registerCutscenesTemplates(engine);
 }
 
 } // namespace app

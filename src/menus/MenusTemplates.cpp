@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "menus/AlertDialogManager.hpp"
 #include "menus/BridgeMapListener.hpp"
@@ -94,6 +95,14 @@ void levelMarkers(Object& bar, HeaderMenuListener& header) {
     }
 }
 
+// Each arena's props, the wall last: the warm-up scenes move the child at index 15 as the arena's wall.
+void arenaProps(const std::vector<Handle<Object>>& stages) {
+    for (const auto& stage : stages) {
+        for (int p = 0; p < 15; ++p) stage->addChild("Prop" + std::to_string(p));
+        stage->addChild("envWall");
+    }
+}
+
 void buildHeader(Object& root) {
     root.setTag("Header");
     root.add<engine::RectBox>()->stretch();
@@ -126,6 +135,7 @@ void buildHeader(Object& root) {
     // The arenas: exactly one is switched on before each fight.
     auto stageRoot = root.addChild("Stages");
     for (int s = 0; s < 6; ++s) header->stages.push_back(stageRoot->addChild("Stage" + std::to_string(s)));
+    arenaProps(header->stages);
 
     auto fx = root.addChild("CoinCollectFx");
     auto coinFx = fx->add<CoinCollectFx>();

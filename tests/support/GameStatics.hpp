@@ -1,6 +1,7 @@
 #pragma once
 // For fixtures that build a bare engine without app::Game: every static of the framework and of
 // the game back to its start value, as app::Game does when a game starts and ends.
+#include "cutscenes/CutscenesStatics.hpp"
 #include "fight/FightStatics.hpp"
 #include "menus/MenusStatics.hpp"
 #include "monetisation/MonetisationStatics.hpp"
@@ -18,6 +19,7 @@ inline void resetGameStatics() {
     game::resetMenusStatics();
     game::resetMonetisationStatics();
     game::resetRosterStatics();
+    game::resetCutscenesStatics();
 }
 
 // A fixture member: the statics are fresh when the test starts and again when it ends.
