@@ -246,10 +246,14 @@ Handle<PlayerMenuListener> playerMenuFrame(Object& parent) {
     engine::caption(menu->gloveBtn, "GLOVES");
     menu->CurrentSlot = image(menu->playersBtn->object(), "CurrentSlot", {0.5f, 0.5f}, {210, 90}, "TabMarker")->objectHandle();
     menu->CurrentSlot->setSiblingIndex(0);
-    menu->backBtn1 = engine::button(*host, "BackButton1", {0.05f, 0.95f}, {100, 80}, "Back", target, "back");
-    menu->backBtn2 = engine::button(*host, "BackButton2", {0.95f, 0.95f}, {100, 80}, "Back", target, "back");
-    menu->backBtnInGameF = engine::button(*host, "BackButtonInGameF", {0.05f, 0.95f}, {100, 80}, "Back", target, "backBtnInGame");
-    menu->backBtnInGameB = engine::button(*host, "BackButtonInGameB", {0.95f, 0.95f}, {100, 80}, "Back", target, "backBtnInGame3");
+    menu->backBtn1 = engine::button(*host, "BackButton1", {0.06f, 0.95f}, {170, 80}, "Back", target, "back");
+    menu->backBtn2 = engine::button(*host, "BackButton2", {0.94f, 0.95f}, {170, 80}, "Back", target, "back");
+    menu->backBtnInGameF = engine::button(*host, "BackButtonInGameF", {0.06f, 0.95f}, {170, 80}, "Back", target, "backBtnInGame");
+    menu->backBtnInGameB = engine::button(*host, "BackButtonInGameB", {0.94f, 0.95f}, {170, 80}, "Back", target, "backBtnInGame3");
+    engine::caption(menu->backBtn1, "BACK");
+    engine::caption(menu->backBtn2, "HOME");
+    engine::caption(menu->backBtnInGameF, "BACK");
+    engine::caption(menu->backBtnInGameB, "VERSUS");
     for (const auto& b : {menu->backBtn1, menu->backBtn2, menu->backBtnInGameF, menu->backBtnInGameB}) {
         b->interactable = false;
         b->object().setActive(false);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "fight/FightBridgeScript.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/fightkit/FightFramework.hpp"
@@ -255,6 +256,38 @@ TEST(PlayerMenuPanels, TheShopPreviewIsRebuiltFromTheSecondOpeningAndThePlayersO
     EXPECT_EQ(selection->player1, fighterAfter) << "once per switch";
     EXPECT_TRUE(menu->playerPanel->activeSelf());
     EXPECT_EQ(menu->count, 2);
+}
+
+TEST(PlayerMenuPanels, EachBackButtonClosesTheMenuOnItsOwnScreen) {
+    struct Case {
+        const char* operation;
+        const char* opens;
+        bool underHeader;  // the levels screen fills the header's first child
+    };
+    const Case cases[] = {{"backBtnInGame", "Menus/LevelsMenuScreen", true},
+                          {"backBtnInGame3", "SubMenus/VersusMenu", false},
+                          {"back", "Menus/MainMenu", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        ShopGame g({}, "Menus/PlayerMenu");
+        for (const auto& path : {"Menus/LevelsMenuScreen", "SubMenus/VersusMenu", "Menus/MainMenu"})
+            testing_support::stubScreen(g.engine(), path);
+        ASSERT_EQ(g.run(std::string("call PlayerMenu(Clone)/PlayerMenuListener ") + c.operation), "ok");
+        ASSERT_EQ(g.run("frames 1"), "ok");
+        EXPECT_EQ(g.run("exists PlayerMenu(Clone)"), "false");
+        const std::string name = std::string(c.opens).substr(std::string(c.opens).find('/') + 1) + "(Clone)";
+        Handle<Object> opened;
+        for (const auto& root : g.engine().roots())
+            if (const auto found = root->name() == name ? root : root->findDescendant(name); found && !found->isDestroyPending())
+                opened = found;
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(PlayerMenuListener::backfromLevels, c.underHeader);
+        if (c.underHeader) {
+            const auto header = game::FightBridgeScript::bInstance->HeaderMenu.lock();
+            ASSERT_TRUE(header);
+            EXPECT_EQ(opened->parent(), header->child(0));
+        }
+    }
 }
 
 } // namespace
