@@ -127,14 +127,6 @@ Handle<Object> headerObject() {
     return {};
 }
 
-fightkit::FighterDefinition& currentFighter() {
-    auto& characters = FightFramework::fightConfig.characters;
-    const int index = GameConstants::getCurrentPlayer();
-    if (index < 0 || static_cast<std::size_t>(index) >= characters.size() || !characters[static_cast<std::size_t>(index)])
-        throw std::out_of_range("the current fighter " + std::to_string(index) + " is not in the roster");
-    return *characters[static_cast<std::size_t>(index)];
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- rules
@@ -320,15 +312,12 @@ void MainMenuListener::resetPauseAds() { GameConstants::pauseAdCount = 0; }
 
 void MainMenuListener::ChangePlayerGLove() {
     try {
-        fightkit::FighterDefinition& fighter = currentFighter();
-        if (!fighter.characterPrefab) FightFramework::BindFighterTemplates();
-        if (!fighter.characterPrefab) throw std::runtime_error(fighter.characterName + " has no model");
-        const GloveTable::Arms arms = GloveTable::findArms(fighter.characterPrefab);
+        const GloveTable::Arms arms = GloveTable::findArms(GloveTable::currentFighterTemplate());
         rightGlove = arms.right;
         leftGlove = arms.left;
         const int glove = GameConstants::getGloveNum();
-        const auto material = glove >= 0 && static_cast<std::size_t>(glove) < materials.size() ? materials[static_cast<std::size_t>(glove)] : nullptr;
-        if (const auto look = GloveTable::putOn(arms, glove, material)) GameConstants::setPowerDamage(look->damageFactor);
+        if (const auto look = GloveTable::putOn(arms, glove, GloveTable::materialOf(materials, glove)))
+            GameConstants::setPowerDamage(look->damageFactor);
     } catch (const std::exception& e) {
         engine::Log::error(std::string("Error in mainmenulistener: ") + e.what());
     }

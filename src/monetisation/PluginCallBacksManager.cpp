@@ -40,6 +40,7 @@
 #include "platform/engine/ui/Text.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FighterController.hpp"
+#include "roster/GlovesMenuListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
 #include "roster/StatUpgrades.hpp"
 #include "state/GameConstants.hpp"
@@ -469,6 +470,20 @@ void PluginCallBacksManager::CharacterUnlock(int fighter) {
     engine::Log::info("..............ADDelse" + std::to_string(fighter) + " " + std::to_string(counted + 1));
     GameConstants::unlockItemADD(key, counted + 1);
     if (screen) screen->UpdateStatus();
+}
+
+// ---------------------------------------------------------------- reward of the gloves shop
+
+void PluginCallBacksManager::UnlockGlove(int glove) {
+    const int wornBefore = engine::Engine::current().store().getInt("CurrentGlove", 0);
+    GlovesMenuListener::GrantGlove(glove);
+    const auto shop = GlovesMenuListener::Share;
+    if (!shop || !shop->hasObject()) {
+        engine::Log::info("PluginCallBacksManager.UnlockGlove: the gloves shop is closed; glove " + std::to_string(glove) +
+                          " is granted all the same");
+        return;
+    }
+    shop->AfterADFor(glove, wornBefore);
 }
 
 // ---------------------------------------------------------------- reward of the fight

@@ -93,6 +93,11 @@ public:
     // Counts an ad for `fighter`, the fighter of the request, and unlocks it once enough were counted.
     static void CharacterUnlock(int fighter);
 
+    // ---------------------------------------------------------------- reward of the gloves shop
+    // `glove`, the glove of the request, is owned, worn and saved whether or not the shop is still
+    // open; the open shop then shows it.
+    static void UnlockGlove(int glove);
+
     // ---------------------------------------------------------------- reward of the fight
     // The power combo the loader asked for, played in the running fight.
     static void PowerCombo();

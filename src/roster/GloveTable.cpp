@@ -6,6 +6,8 @@
 
 #include "fight/FighterModelRig.hpp"
 #include "platform/engine/Renderer.hpp"
+#include "platform/fightkit/FightFramework.hpp"
+#include "state/GameConstants.hpp"
 
 namespace game {
 
@@ -56,6 +58,23 @@ std::optional<GloveTable::Look> GloveTable::putOn(const Arms& arms, int glove, c
         if (const auto renderer = mesh->get<engine::Renderer>()) renderer->material = material;
     }
     return row;
+}
+
+Handle<Object> GloveTable::currentFighterTemplate() {
+    using fightkit::FightFramework;
+    const auto& characters = FightFramework::fightConfig.characters;
+    const int index = GameConstants::getCurrentPlayer();
+    if (index < 0 || static_cast<std::size_t>(index) >= characters.size() || !characters[static_cast<std::size_t>(index)])
+        throw std::out_of_range("the current fighter " + std::to_string(index) + " is not in the roster");
+    auto& fighter = *characters[static_cast<std::size_t>(index)];
+    if (!fighter.characterPrefab) FightFramework::BindFighterTemplates();
+    if (!fighter.characterPrefab) throw std::runtime_error(fighter.characterName + " has no model");
+    return fighter.characterPrefab;
+}
+
+std::shared_ptr<engine::Material> GloveTable::materialOf(const std::vector<std::shared_ptr<engine::Material>>& materials,
+                                                         int glove) {
+    return glove >= 0 && static_cast<std::size_t>(glove) < materials.size() ? materials[static_cast<std::size_t>(glove)] : nullptr;
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Material.hpp"
@@ -40,6 +41,13 @@ public:
     // Glove meshes 1 to 8 off on both arms, then the glove's own mesh on with `material`. A number
     // outside the table leaves the arms bare and gives nothing; throws when an arm lacks the mesh.
     static std::optional<Look> putOn(const Arms& arms, int glove, const std::shared_ptr<engine::Material>& material);
+
+    // The model template of the current fighter, which every later fight and scene copies; throws
+    // when the roster has no such fighter or it has no model.
+    static engine::Handle<engine::Object> currentFighterTemplate();
+    // A screen's material of `glove`, or none when its list has no such entry.
+    static std::shared_ptr<engine::Material> materialOf(const std::vector<std::shared_ptr<engine::Material>>& materials,
+                                                        int glove);
 };
 
 } // namespace game

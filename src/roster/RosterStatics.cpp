@@ -1,5 +1,6 @@
 #include "roster/RosterStatics.hpp"
 
+#include "roster/GlovesMenuListener.hpp"
 #include "roster/PlayerMenuListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
 #include "roster/UserProfileData.hpp"
@@ -22,6 +23,8 @@ const StartValues kStart{
     // the player menu
     PlayerMenuListener::Share,
     PlayerMenuListener::backfromLevels,
+    // the gloves shop
+    GlovesMenuListener::Share,
 };
 
 } // namespace

@@ -12,7 +12,11 @@
 #include "platform/engine/ui/ScrollView.hpp"
 #include "platform/engine/ui/Slider.hpp"
 #include "platform/engine/ui/Text.hpp"
+#include "platform/engine/Animator.hpp"
+#include "platform/engine/Material.hpp"
+#include "platform/engine/Renderer.hpp"
 #include "roster/DragAndDropCell.hpp"
+#include "roster/GlovesMenuListener.hpp"
 #include "roster/PlayerMenuListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
 #include "roster/ProfileCards.hpp"
@@ -136,10 +140,139 @@ void buildPlayersPanel(Object& parent) {
         s.arrows.push_back(hiddenObject(image(*panel, name, {0.5f, 0.35f}, {96, 96}, "finger")->objectHandle()));
 }
 
+// ---------------------------------------------------------------- the gloves shop
+
+constexpr const char* kGloveNames[GlovesMenuListener::kGloves] = {
+    "Dojo Wraps",   "Bamboo Guard", "Red Crane",   "Stone Fist",  "Sea Breeze",  "Tiger Paw",
+    "Iron Lotus",   "Ember Strike", "Night Owl",   "Jade Storm",  "Frost Bite",  "Sand Viper",
+    "Golden Oni",   "Silver Wolf",  "Thunder Kami", "Dragon Heart",
+};
+constexpr int kBonusSteps = 18;
+constexpr int kPreviewModels = 8;
+
+// A slot button of glove n: its four state images (locked as the template starts), the highlight
+// and the glove's icon. One tap tries both handlers; each checks ownership first.
+void gloveSlot(Object& grid, GlovesMenuListener& shop, const Handle<GlovesMenuListener>& target, int n) {
+    const float x = (static_cast<float>(n % 4) + 0.5f) / 4.f;
+    const float y = 1.f - (static_cast<float>(n / 4) + 0.5f) / 4.f;
+    auto slot = engine::button(grid, "Slot" + std::to_string(n), {x, y}, {150, 150}, "SlotFrame");
+    slot->addClick(Handle<engine::Component>(target), "OnClickUnlockedGlove", engine::Arg(n));
+    slot->addClick(Handle<engine::Component>(target), "OnClickLockedGlove", engine::Arg(n));
+    auto state = [&](const char* name, const char* sprite, bool on, engine::Vec2 size = {150, 150}) {
+        auto img = image(slot->object(), name, {0.5f, 0.5f}, size, sprite);
+        img->object().setActive(on);
+        return img->objectHandle();
+    };
+    // The highlight is a glow behind the slot's picture, so the glove stays in sight.
+    auto highlight = state("Highlight", "SlotHighlight", false, {164, 164});
+    shop.SelectedBase.push_back(state("Selected", "SlotSelected", false));
+    shop.UnselectedBase.push_back(state("Unselected", "SlotUnselected", false));
+    shop.VideoBase.push_back(state("Video", "SlotVideo", false));
+    shop.LockedBase.push_back(state("Locked", "SlotLocked", true));
+    image(slot->object(), "Icon", {0.5f, 0.55f}, {110, 110}, "GloveIcon" + std::to_string(n));
+    shop.SelectedVideoBase.push_back(highlight);
+}
+
+// The glove preview turns on its stand; "glove" starts the turn again.
+std::shared_ptr<const engine::AnimationGraph> gloveTurn() {
+    auto graph = std::make_shared<engine::AnimationGraph>();
+    graph->name = "GloveTurn";
+    graph->states.push_back({"glove", "", engine::AnimationClip{"GloveTurn", 4.f, true}, 1.f, true});
+    return graph;
+}
+
+void buildGlovesShop(Object& host, bool ownScreen) {
+    auto target = host.add<GlovesMenuListener>();
+    GlovesMenuListener& shop = *target;
+    for (int n = 0; n < GlovesMenuListener::kGloves; ++n) {
+        shop.materials.push_back(engine::Material::make("Glove" + std::to_string(n), "GloveTexture" + std::to_string(n)));
+        shop.names.emplace_back(kGloveNames[n]);
+    }
+    for (int step = 1; step <= kBonusSteps; ++step) shop.gloveDamagetxt.push_back(std::to_string(5 * step));
+    shop.blurMat = engine::Material::make("GloveBlur", "BlurTexture");
+
+    shop.basePlayer = widget(host, "BasePlayer", {0.18f, 0.45f}, {420, 640});
+    auto stand = image(host, "GloveStand", {0.42f, 0.55f}, {360, 360}, "GloveStand");
+    shop.gloveParent1 = widget(stand->object(), "GloveParent", {0.5f, 0.5f}, {300, 300});
+    shop.animator = shop.gloveParent1->add<engine::Animator>(gloveTurn());
+    auto models = widget(host, "GloveModels", {0.5f, 0.5f}, {10, 10});
+    for (int k = 0; k < kPreviewModels; ++k) {
+        auto model = image(*models, "GloveModel" + std::to_string(k), {0.5f, 0.5f}, {300, 300}, "GlovePreview" + std::to_string(k));
+        model->object().add<engine::Renderer>();
+        shop.gloves.push_back(model->objectHandle());
+    }
+    models->setActive(false);
+    shop.gloveName = label(host, "GloveName", {0.42f, 0.85f}, {520, 70}, "", 44);
+    shop.damageText = label(host, "DamageText", {0.42f, 0.27f}, {360, 60}, "+ 0%", 40);
+    label(host, "DamageTitle", {0.42f, 0.33f}, {360, 44}, "DAMAGE", 28);
+
+    auto grid = image(host, "Slots", {0.77f, 0.52f}, {660, 660}, "SlotsPanel");
+    for (int n = 0; n < GlovesMenuListener::kGloves; ++n) gloveSlot(grid->object(), shop, target, n);
+
+    shop.AdBtn = engine::button(host, "AdButton", {0.42f, 0.14f}, {300, 100}, "button_video", target, "OnClickAd");
+    engine::caption(shop.AdBtn, "UNLOCK");
+    shop.SelectBtn = engine::button(host, "SelectButton", {0.42f, 0.14f}, {300, 100}, "button_green", target, "ChangePlayerGlove");
+    engine::caption(shop.SelectBtn, "WEAR");
+    shop.SelectBtn->object().setActive(false);
+    shop.noThanksBtn = engine::button(host, "NoThanksButton", {0.42f, 0.05f}, {240, 60}, "button_plain", target, "nothanks");
+    engine::caption(shop.noThanksBtn, "NO THANKS");
+    shop.INAPP_glove_button = engine::button(host, "BuyAllButton", {0.88f, 0.14f}, {300, 100}, "button_buy", target, "BuyGloves");
+    engine::caption(shop.INAPP_glove_button, "ALL GLOVES");
+    shop.INAPP_priceText = label(shop.INAPP_glove_button->object(), "Price", {0.5f, -0.25f}, {300, 44}, "", 28);
+    if (ownScreen) {
+        auto back = engine::button(host, "BackButton", {0.06f, 0.9f}, {170, 100}, "button_back", target, "backBtn");
+        engine::caption(back, "BACK");
+    }
+}
+
+void buildGlovesMenu(Object& root) {
+    engine::screenRoot(root, kMenuLayer);
+    image(root, "Background", {0.5f, 0.5f}, {1920, 1080}, "GlovesMenuBackground");
+    buildGlovesShop(root, true);
+}
+
+// ---------------------------------------------------------------- the player menu's frame
+
+// Tabs, marker and both back pairs; the panels are the holder's to give.
+Handle<PlayerMenuListener> playerMenuFrame(Object& parent) {
+    auto host = engine::stretched(parent, "PlayerMenuListener");
+    auto menu = host->add<PlayerMenuListener>();
+    const Handle<engine::Component> target(menu);
+    menu->playersBtn = engine::button(*host, "PlayersButton", {0.3f, 0.95f}, {200, 80}, "Tab");
+    menu->playersBtn->addClick(target, "PanelActice", engine::Arg(PlayerMenuListener::kPlayersPanel));
+    engine::caption(menu->playersBtn, "FIGHTERS");
+    menu->gloveBtn = engine::button(*host, "GlovesButton", {0.5f, 0.95f}, {200, 80}, "Tab");
+    menu->gloveBtn->addClick(target, "PanelActice", engine::Arg(PlayerMenuListener::kGlovesPanel));
+    engine::caption(menu->gloveBtn, "GLOVES");
+    menu->CurrentSlot = image(menu->playersBtn->object(), "CurrentSlot", {0.5f, 0.5f}, {210, 90}, "TabMarker")->objectHandle();
+    menu->CurrentSlot->setSiblingIndex(0);
+    menu->backBtn1 = engine::button(*host, "BackButton1", {0.06f, 0.95f}, {170, 80}, "Back", target, "back");
+    menu->backBtn2 = engine::button(*host, "BackButton2", {0.94f, 0.95f}, {170, 80}, "Back", target, "back");
+    menu->backBtnInGameF = engine::button(*host, "BackButtonInGameF", {0.06f, 0.95f}, {170, 80}, "Back", target, "backBtnInGame");
+    menu->backBtnInGameB = engine::button(*host, "BackButtonInGameB", {0.94f, 0.95f}, {170, 80}, "Back", target, "backBtnInGame3");
+    engine::caption(menu->backBtn1, "BACK");
+    engine::caption(menu->backBtn2, "HOME");
+    engine::caption(menu->backBtnInGameF, "BACK");
+    engine::caption(menu->backBtnInGameB, "VERSUS");
+    for (const auto& b : {menu->backBtn1, menu->backBtn2, menu->backBtnInGameF, menu->backBtnInGameB}) {
+        b->interactable = false;
+        b->object().setActive(false);
+    }
+    return menu;
+}
+
+// The players panel shows first; the gloves panel's shop wakes the first time it is shown.
 void buildPlayerMenu(Object& root) {
     engine::screenRoot(root, kMenuLayer);
     image(root, "Background", {0.5f, 0.5f}, {1920, 1080}, "PlayerMenuBackground");
-    buildPlayersPanel(*widget(root, "PlayerPanel", {0.5f, 0.5f}, {1920, 1080}));
+    auto players = widget(root, "PlayerPanel", {0.5f, 0.5f}, {1920, 1080});
+    buildPlayersPanel(*players);
+    auto gloves = engine::stretched(root, "GlovesMenuListener");
+    buildGlovesShop(*gloves, false);
+    gloves->setActive(false);
+    const auto menu = playerMenuFrame(root);
+    menu->playerPanel = players;
+    menu->glovesPanel = gloves;
 }
 
 using engine::stretched;
@@ -171,20 +304,6 @@ Handle<engine::Image> avatarCell(Object& parent, const char* cellName) {
     return image(cell->object(), "Avatar", {0.5f, 0.5f}, {220, 220});
 }
 
-void playerMenu(Object& screen) {
-    auto host = stretched(screen, "PlayerMenuListener");
-    auto menu = host->add<PlayerMenuListener>();
-    menu->playersBtn = engine::button(*host, "PlayersButton", {0.3f, 0.95f}, {200, 80}, "Tab");
-    menu->gloveBtn = engine::button(*host, "GlovesButton", {0.5f, 0.95f}, {200, 80}, "Tab");
-    menu->backBtn1 = engine::button(*host, "BackButton1", {0.05f, 0.95f}, {100, 80}, "Back");
-    menu->backBtn2 = engine::button(*host, "BackButton2", {0.95f, 0.95f}, {100, 80}, "Back");
-    menu->backBtnInGameF = engine::button(*host, "BackButtonInGameF", {0.05f, 0.95f}, {100, 80}, "Back");
-    menu->backBtnInGameB = engine::button(*host, "BackButtonInGameB", {0.95f, 0.95f}, {100, 80}, "Back");
-    for (const auto& b : {menu->backBtn1, menu->backBtn2, menu->backBtnInGameF, menu->backBtnInGameB}) {
-        b->interactable = false;
-        b->object().setActive(false);
-    }
-}
 
 void buildProfileMenu(Object& root) {
     engine::screenRoot(root, kProfileLayer);
@@ -218,7 +337,7 @@ void buildProfileMenu(Object& root) {
     p.arrowImage2 = image(*screen, "Arrow2", {0.65f, 0.7f}, {80, 80}, "Arrow")->objectHandle();
     p.arrowImage3 = widget(*screen, "Arrow3", {0.9f, 0.2f}, {80, 80});
     for (const auto& a : {p.arrowImage, p.arrowImage2, p.arrowImage3}) a->setActive(false);
-    playerMenu(*screen);
+    playerMenuFrame(*screen);
 }
 
 void buildCharacterUnlock(Object& root) {
@@ -245,6 +364,7 @@ void registerRosterTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, PlayerSelectionListner::kTemplatePath, buildPlayerMenu);
     engine::registerScreen(engine, UserProfileData::kTemplatePath, buildProfileMenu);
     engine::registerScreen(engine, WatchAddAlertDialogEditePlayer::kTemplatePath, buildCharacterUnlock);
+    engine::registerScreen(engine, GlovesMenuListener::kTemplatePath, buildGlovesMenu);
 }
 
 } // namespace game

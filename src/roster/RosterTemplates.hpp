@@ -1,6 +1,7 @@
 #pragma once
-// The roster's screen templates: the player menu with its players panel ("Menus/PlayerMenu"), the
-// profile screen and its fighter-unlock dialog.
+// The roster's screen templates: the player menu with its players and gloves panels
+// ("Menus/PlayerMenu"), the gloves shop ("Menus/GlovesMenu"), the profile screen and its
+// fighter-unlock dialog.
 namespace engine {
 class Engine;
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/Text.hpp"
+#include "roster/PlayerMenuListener.hpp"
 #include "roster/ProfileCards.hpp"
 #include "state/GameConstants.hpp"
 
@@ -280,8 +281,12 @@ void UserProfileData::InstantiatePlayer() {
         engine::Log::warning(std::string("UserProfileData.InstantiatePlayer: \"") + kPlayerMenuPath + "\" is not there yet");
         return;
     }
+    // The player menu takes the state the main menu gave this screen's frame.
+    const auto frame = object().root()->getInChildren<PlayerMenuListener>(true);
     const auto menu = engine().spawn(kPlayerMenuPath, object().root());
     if (!menu) return;
+    if (const auto opened = menu->getInChildren<PlayerMenuListener>(true); opened && frame && frame->isInMainMenu)
+        opened->SetMainMenuState();
     menu->setPosition({-268.6f, -161.28f, -65.28f});
     menu->setLocalScale({300.f, 300.f, 300.f});
 }
