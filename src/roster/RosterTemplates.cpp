@@ -1,6 +1,7 @@
 #include "roster/RosterTemplates.hpp"
 
 #include <string>
+#include <tuple>
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
@@ -12,6 +13,7 @@
 #include "platform/engine/ui/ScrollView.hpp"
 #include "platform/engine/ui/Slider.hpp"
 #include "platform/engine/ui/Text.hpp"
+#include "monetisation/Purchaser.hpp"
 #include "roster/DragAndDropCell.hpp"
 #include "roster/PlayerMenuListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
@@ -58,6 +60,8 @@ Handle<Object> upgradeRow(Object& panel, const char* name, float y, const Handle
                           const char* coinOp, engine::Arg coinArg, const char* adOp, Handle<engine::Text>& level,
                           Handle<engine::Text>& price, Handle<engine::Image>& bar) {
     auto row = widget(panel, std::string(name) + "Row", {0.8f, y}, {640, 120});
+    // The row itself is one of the nine upgrade controls that unlocks and locks with a fighter.
+    row->add<engine::Button>();
     label(*row, "Name", {0.15f, 0.7f}, {200, 50}, name, 34);
     auto coin = engine::button(*row, "CoinButton", {0.85f, 0.5f}, {180, 90}, "button_coin");
     coin->addClick(Handle<engine::Component>(target), coinOp, coinArg);
@@ -76,7 +80,7 @@ void upgradeRows(Object& panel, PlayerSelectionListner& s, const Handle<PlayerSe
                                       s.speedPrice, s.ownPower2));
     s.UpdateBtns.push_back(upgradeRow(panel, "Health", 0.49f, target, "addHealth", {}, "Health", s.healthTitle,
                                       s.healthPrice, s.ownhealth2));
-    s.UpdateBtns.push_back(hiddenObject(widget(panel, "MultiplayerEntry", {0.8f, 0.4f}, {10, 10})));
+    s.UpdateBtns.push_back(hiddenObject(engine::button(panel, "MultiplayerEntry", {0.8f, 0.4f}, {10, 10}, {})->objectHandle()));
     s.StaminaTitle = label(panel, "StaminaTitle", {0.8f, 0.38f}, {10, 10});
     s.StaminaPrice = label(panel, "StaminaPrice", {0.8f, 0.38f}, {10, 10});
     s.ownhealth = image(panel, "OwnHealth", {0.8f, 0.38f}, {10, 10});
@@ -122,10 +126,14 @@ void buildPlayersPanel(Object& parent) {
     auto inApp = engine::button(*panel, "BuyAllButton", {0.88f, 0.9f}, {300, 100}, "button_buy", target, "BuyAllCharacter");
     engine::caption(inApp, "ALL FIGHTERS");
     s.btnInapp = inApp->objectHandle();
-    s.InappPlayerPrice = label(*s.btnInapp, "Price", {0.5f, -0.25f}, {300, 44}, "", 28);
+    s.InappPlayerPrice = label(*s.btnInapp, "Price", {0.5f, -0.25f}, {300, 44}, Purchaser::kNotForSale, 28);
 
-    s.resetButton = hiddenObject(widget(*panel, "ResetButton", {0.5f, 0.5f}, {10, 10}));
-    s.resetButton2 = hiddenObject(widget(*panel, "ResetButton2", {0.5f, 0.5f}, {10, 10}));
+    auto reset = engine::button(*panel, "ResetButton", {0.5f, 0.5f}, {10, 10}, {});
+    reset->addClick(Handle<engine::Component>(target), "ResetSelection", engine::Arg(1));
+    s.resetButton = hiddenObject(reset->objectHandle());
+    auto reset2 = engine::button(*panel, "ResetButton2", {0.5f, 0.5f}, {10, 10}, {});
+    reset2->addClick(Handle<engine::Component>(target), "ResetSelection", engine::Arg(2));
+    s.resetButton2 = hiddenObject(reset2->objectHandle());
     s.videoButton2 = hiddenObject(widget(*panel, "VideoButton2", {0.5f, 0.5f}, {10, 10}));
     s.doneButton2 = hiddenObject(widget(*panel, "DoneButton2", {0.5f, 0.5f}, {10, 10}));
     s.p2 = image(*panel, "SecondChoice", {0.5f, 0.5f}, {10, 10});
@@ -147,6 +155,7 @@ using engine::widget;
 
 constexpr int kProfileLayer = 5;
 constexpr int kUnlockDialogLayer = 6;
+constexpr float kCardSpacing = 230.f;
 
 // Frame n (a drag-only cell) holds card n (the draggable, with its mark) and its lock button.
 void profileCard(Object& row, UserProfileData& screen, const Handle<UserProfileData>& target, int n) {
@@ -163,6 +172,24 @@ void profileCard(Object& row, UserProfileData& screen, const Handle<UserProfileD
     auto lock = engine::button(*box, std::to_string(n), {0.5f, 0.5f}, {160, 200}, "Lock");
     lock->addClick(target, n < ProfileCards::kCount ? "WatchAddAlertDialog" : "WatchAddAlertDialog2", n);
     screen.locks.push_back(lock->objectHandle());
+}
+
+// The nine cards in a row wider than its view; the arrows scroll it while held, a tap moves it.
+void cardRow(Object& screen, UserProfileData& p, const Handle<UserProfileData>& target) {
+    auto view = widget(screen, "CardsView", {0.5f, 0.25f}, {1500, 260});
+    p.scrolRect = view->add<engine::ScrollView>();
+    p.scrolRect->horizontal = true;
+    p.scrolRect->vertical = false;
+    auto row = widget(*view, "Cards", {0.5f, 0.5f}, {kCardSpacing * ProfileCards::kCount, 260});
+    p.scrolRect->content = row;
+    p.slider = row;
+    for (int n = 1; n <= ProfileCards::kCount; ++n) profileCard(*row, p, target, n);
+    for (auto [field, name, x, tap] : {std::tuple{&p.leftBtn, pointerHandler::kUpArrowName, 0.03f, "LeftScrollClicked"},
+                                       std::tuple{&p.rightBtn, "down arrow btn", 0.97f, "RightScrollClicked"}}) {
+        auto arrow = engine::button(screen, name, {x, 0.25f}, {90, 90}, "arrow", target, tap);
+        arrow->object().add<pointerHandler>();
+        *field = arrow->objectHandle();
+    }
 }
 
 Handle<engine::Image> avatarCell(Object& parent, const char* cellName) {
@@ -196,16 +223,19 @@ void buildProfileMenu(Object& root) {
     p.nameLabel = nameBox->add<engine::InputField>();
     p.StatuBg = image(*screen, "StatusBackground", {0.5f, 0.75f}, {600, 70})->objectHandle();
     p.status = label(*screen, "Status", {0.5f, 0.75f}, {580, 60});
-    auto row = widget(*screen, "Cards", {0.5f, 0.25f}, {1800, 260});
-    for (int n = 1; n <= ProfileCards::kCount; ++n) profileCard(*row, p, profile, n);
+    cardRow(*screen, p, profile);
     p.player1AvatarParent = widget(*screen, "Player1Cell", {0.35f, 0.55f}, {260, 260});
     p.player2AvatarParent = widget(*screen, "Player2Cell", {0.65f, 0.55f}, {260, 260});
     p.playerAvatar1 = avatarCell(*p.player1AvatarParent, DragAndDropCell::kFirstAvatar);
     p.playerAvatar2 = avatarCell(*p.player2AvatarParent, DragAndDropCell::kSecondAvatar);
     p.minus1 = image(*screen, "Minus1", {0.25f, 0.55f}, {50, 50}, "Minus")->objectHandle();
     p.minus2 = image(*screen, "Minus2", {0.75f, 0.55f}, {50, 50}, "Minus")->objectHandle();
-    p.previewBtn1 = engine::button(*screen, "PreviewButton1", {0.35f, 0.4f}, {120, 50}, "Preview")->objectHandle();
-    p.previewBtn2 = engine::button(*screen, "PreviewButton2", {0.65f, 0.4f}, {120, 50}, "Preview")->objectHandle();
+    // Either preview opens the player menu over the screen, where the fighters stand in 3D.
+    for (auto [field, name, x] : {std::tuple{&p.previewBtn1, "PreviewButton1", 0.35f}, std::tuple{&p.previewBtn2, "PreviewButton2", 0.65f}}) {
+        auto preview = engine::button(*screen, name, {x, 0.4f}, {160, 56}, "Preview", profile, "InstantiatePlayer");
+        engine::caption(preview, "PREVIEW");
+        *field = preview->objectHandle();
+    }
     p.okButton = engine::button(*screen, "OkButton", {0.9f, 0.1f}, {200, 90}, "Ok", profile, "okBtnClicked");
     engine::caption(p.okButton, "OK");
     engine::button(*screen, "BackButton", {0.05f, 0.08f}, {120, 90}, "Back", profile, "backButtonClicked");
@@ -244,6 +274,7 @@ void buildCharacterUnlock(Object& root) {
 void registerRosterTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, PlayerSelectionListner::kTemplatePath, buildPlayerMenu);
     engine::registerScreen(engine, UserProfileData::kTemplatePath, buildProfileMenu);
+    engine::registerScreen(engine, UserProfileData::kFirstNameTemplatePath, buildProfileMenu);
     engine::registerScreen(engine, WatchAddAlertDialogEditePlayer::kTemplatePath, buildCharacterUnlock);
 }
 

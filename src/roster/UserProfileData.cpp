@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/Text.hpp"
+#include "roster/ArrowScroller.hpp"
 #include "roster/ProfileCards.hpp"
 #include "state/GameConstants.hpp"
 
@@ -61,6 +62,14 @@ void UserProfileData::onDestroyed() {
 }
 
 void UserProfileData::onFirstFrame() { setUp(); }
+
+void UserProfileData::onFrame() {
+    ArrowScroller::step(scrolRect, slider, leftBtn, rightBtn, ScrolValue, engine().clock().deltaTime());
+}
+
+// As shipped, a tap moves the row by the speed plus half a frame's time: nearly half the row.
+void UserProfileData::RightScrollClicked() { ArrowScroller::nudge(scrolRect, ScrolValue + 0.5f * engine().clock().deltaTime()); }
+void UserProfileData::LeftScrollClicked() { ArrowScroller::nudge(scrolRect, -(ScrolValue + 0.5f * engine().clock().deltaTime())); }
 
 void UserProfileData::setUp() {
     engine::Input::current().setMultiTouchEnabled(false);
@@ -372,6 +381,7 @@ void UserProfileData::remapHandles(engine::HandleRemap& r) {
     r(nameLabel), r(status), r(StatuBg), r(okButton), r(locks), r(plusBtn), r(playerAvatar1), r(playerAvatar2);
     r(minus1), r(minus2), r(previewBtn1), r(previewBtn2), r(player1AvatarParent), r(player2AvatarParent);
     r(purcaserBtn), r(tutorialImage), r(arrowImage), r(arrowImage2), r(arrowImage3);
+    r(scrolRect), r(slider), r(leftBtn), r(rightBtn);
 }
 
 void UserProfileData::declareOperations(engine::Operations<UserProfileData>& ops) {
@@ -394,6 +404,8 @@ void UserProfileData::declareOperations(engine::Operations<UserProfileData>& ops
     ops.add("UnlockUpdateThrougAdd", &UserProfileData::UnlockUpdateThrougAdd);
     ops.add("UnlockChar", &UserProfileData::UnlockChar);
     ops.add("hideCoinStatusLabel", &UserProfileData::hideCoinStatusLabel);
+    ops.add("RightScrollClicked", &UserProfileData::RightScrollClicked);
+    ops.add("LeftScrollClicked", &UserProfileData::LeftScrollClicked);
     ops.add("Tutorial", &UserProfileData::Tutorial);
 }
 
