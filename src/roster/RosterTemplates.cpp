@@ -9,6 +9,7 @@
 #include "platform/engine/ui/DragItem.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
+#include "platform/engine/ui/RectBox.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/ScrollView.hpp"
 #include "platform/engine/ui/Slider.hpp"
@@ -34,6 +35,14 @@ using engine::widget;
 
 constexpr int kMenuLayer = 10;  // a full screen of the menus, over the header
 constexpr float kCellSpacing = 220.f;
+
+// A scrolling row's content starts at its view's left edge, so a screen opens on its first cells.
+Handle<Object> rowFromLeft(Handle<Object> content) {
+    const auto box = content->get<engine::RectBox>();
+    box->anchorMin = box->anchorMax = box->pivot = {0.f, 0.5f};
+    box->setAnchoredPosition({0.f, 0.f});
+    return content;
+}
 
 Handle<Object> hiddenObject(Handle<Object> o) {
     o->setActive(false);
@@ -104,7 +113,7 @@ void buildPlayersPanel(Object& parent) {
     s.scrolRect = view->add<engine::ScrollView>();
     s.scrolRect->horizontal = true;
     s.scrolRect->vertical = false;
-    s.itemParent = widget(*view, "Content", {0.5f, 0.5f}, {kCellSpacing * PlayerSelectionListner::kRosterCells, 280});
+    s.itemParent = rowFromLeft(widget(*view, "Content", {0.5f, 0.5f}, {kCellSpacing * PlayerSelectionListner::kRosterCells, 280}));
     s.scrolRect->content = s.itemParent;
     s.slider = s.itemParent;
     for (int i = 0; i < PlayerSelectionListner::kRosterCells; ++i) rosterCell(*s.itemParent, s, target, i);
@@ -121,12 +130,12 @@ void buildPlayersPanel(Object& parent) {
     s.doneButton = engine::button(*panel, "DoneButton", {0.5f, 0.4f}, {260, 100}, "button_green", target, "DoneClick");
     engine::caption(s.doneButton, "SELECT");
     s.doneButton->object().setActive(false);
-    s.backbtn = engine::button(*panel, "BackButton", {0.07f, 0.9f}, {170, 100}, "button_back", target, "BackButtonClicked");
+    s.backbtn = engine::button(*panel, "BackButton", {0.07f, 0.84f}, {170, 100}, "button_back", target, "BackButtonClicked");
     engine::caption(s.backbtn, "BACK");
-    auto inApp = engine::button(*panel, "BuyAllButton", {0.88f, 0.9f}, {300, 100}, "button_buy", target, "BuyAllCharacter");
+    auto inApp = engine::button(*panel, "BuyAllButton", {0.88f, 0.84f}, {300, 100}, "button_buy", target, "BuyAllCharacter");
     engine::caption(inApp, "ALL FIGHTERS");
     s.btnInapp = inApp->objectHandle();
-    s.InappPlayerPrice = label(*s.btnInapp, "Price", {0.5f, -0.25f}, {300, 44}, Purchaser::kNotForSale, 28);
+    s.InappPlayerPrice = label(*s.btnInapp, "Price", {-0.35f, 0.5f}, {200, 44}, Purchaser::kNotForSale, 28);
 
     auto reset = engine::button(*panel, "ResetButton", {0.5f, 0.5f}, {10, 10}, {});
     reset->addClick(Handle<engine::Component>(target), "ResetSelection", engine::Arg(1));
@@ -180,7 +189,7 @@ void cardRow(Object& screen, UserProfileData& p, const Handle<UserProfileData>& 
     p.scrolRect = view->add<engine::ScrollView>();
     p.scrolRect->horizontal = true;
     p.scrolRect->vertical = false;
-    auto row = widget(*view, "Cards", {0.5f, 0.5f}, {kCardSpacing * ProfileCards::kCount, 260});
+    auto row = rowFromLeft(widget(*view, "Cards", {0.5f, 0.5f}, {kCardSpacing * ProfileCards::kCount, 260}));
     p.scrolRect->content = row;
     p.slider = row;
     for (int n = 1; n <= ProfileCards::kCount; ++n) profileCard(*row, p, target, n);
@@ -201,13 +210,17 @@ Handle<engine::Image> avatarCell(Object& parent, const char* cellName) {
 void playerMenu(Object& screen) {
     auto host = stretched(screen, "PlayerMenuListener");
     auto menu = host->add<PlayerMenuListener>();
-    menu->playersBtn = engine::button(*host, "PlayersButton", {0.3f, 0.95f}, {200, 80}, "Tab");
-    menu->gloveBtn = engine::button(*host, "GlovesButton", {0.5f, 0.95f}, {200, 80}, "Tab");
-    menu->backBtn1 = engine::button(*host, "BackButton1", {0.05f, 0.95f}, {100, 80}, "Back");
-    menu->backBtn2 = engine::button(*host, "BackButton2", {0.95f, 0.95f}, {100, 80}, "Back");
-    menu->backBtnInGameF = engine::button(*host, "BackButtonInGameF", {0.05f, 0.95f}, {100, 80}, "Back");
-    menu->backBtnInGameB = engine::button(*host, "BackButtonInGameB", {0.95f, 0.95f}, {100, 80}, "Back");
+    // Below the header bar, which keeps the top of the screen.
+    menu->playersBtn = engine::button(*host, "PlayersButton", {0.38f, 0.06f}, {240, 80}, "Tab");
+    engine::caption(menu->playersBtn, "FIGHTERS");
+    menu->gloveBtn = engine::button(*host, "GlovesButton", {0.6f, 0.06f}, {240, 80}, "Tab");
+    engine::caption(menu->gloveBtn, "GLOVES");
+    menu->backBtn1 = engine::button(*host, "BackButton1", {0.06f, 0.84f}, {160, 80}, "Back");
+    menu->backBtn2 = engine::button(*host, "BackButton2", {0.94f, 0.84f}, {160, 80}, "Back");
+    menu->backBtnInGameF = engine::button(*host, "BackButtonInGameF", {0.06f, 0.84f}, {160, 80}, "Back");
+    menu->backBtnInGameB = engine::button(*host, "BackButtonInGameB", {0.94f, 0.84f}, {160, 80}, "Back");
     for (const auto& b : {menu->backBtn1, menu->backBtn2, menu->backBtnInGameF, menu->backBtnInGameB}) {
+        engine::caption(b, "BACK");
         b->interactable = false;
         b->object().setActive(false);
     }
@@ -232,14 +245,16 @@ void buildProfileMenu(Object& root) {
     p.minus2 = image(*screen, "Minus2", {0.75f, 0.55f}, {50, 50}, "Minus")->objectHandle();
     // Either preview opens the player menu over the screen, where the fighters stand in 3D.
     for (auto [field, name, x] : {std::tuple{&p.previewBtn1, "PreviewButton1", 0.35f}, std::tuple{&p.previewBtn2, "PreviewButton2", 0.65f}}) {
-        auto preview = engine::button(*screen, name, {x, 0.4f}, {160, 56}, "Preview", profile, "InstantiatePlayer");
+        auto preview = engine::button(*screen, name, {x, 0.4f}, {240, 64}, "Preview", profile, "ShowPlayerMenu");
         engine::caption(preview, "PREVIEW");
         *field = preview->objectHandle();
     }
     p.okButton = engine::button(*screen, "OkButton", {0.9f, 0.1f}, {200, 90}, "Ok", profile, "okBtnClicked");
     engine::caption(p.okButton, "OK");
-    engine::button(*screen, "BackButton", {0.05f, 0.08f}, {120, 90}, "Back", profile, "backButtonClicked");
-    p.purcaserBtn = engine::button(*screen, "BuyAllButton", {0.9f, 0.85f}, {200, 90}, "BuyAll")->objectHandle();
+    engine::caption(engine::button(*screen, "BackButton", {0.07f, 0.06f}, {200, 90}, "Back", profile, "backButtonClicked"), "BACK");
+    auto buyAll = engine::button(*screen, "BuyAllButton", {0.78f, 0.84f}, {300, 90}, "BuyAll");
+    engine::caption(buyAll, "ALL FIGHTERS");
+    p.purcaserBtn = buyAll->objectHandle();
     // The guide's overlay holds only what set-up and the guide move under it.
     p.tutorialImage = stretched(*screen, "Tutorial");
     p.tutorialImage->add<engine::Image>()->color = engine::Color{0.f, 0.f, 0.f, 0.6f};
@@ -257,16 +272,20 @@ void buildCharacterUnlock(Object& root) {
     auto box = widget(root, "Box", {0.5f, 0.5f}, {1000, 700});
     auto host = box->addChild("WatchAddAlertDialogEditePlayer");
     auto dialog = host->add<WatchAddAlertDialogEditePlayer>();
-    dialog->title = label(*box, "Title", {0.5f, 0.9f}, {800, 80});
-    dialog->price = label(*box, "Price", {0.3f, 0.2f}, {200, 60});
-    dialog->NumberOfAdds = label(*box, "NumberOfAdds", {0.7f, 0.2f}, {200, 60});
-    dialog->TotalAdds = widget(*box, "AdProgress", {0.7f, 0.3f}, {300, 30})->add<engine::Slider>();
+    image(*box, "Panel", {0.5f, 0.5f}, {1000, 700}, "DialogPanel", engine::Color(0.12f, 0.12f, 0.16f, 1.f));
+    label(*box, "Heading", {0.5f, 0.9f}, {800, 70}, "UNLOCK THIS FIGHTER", 44);
+    dialog->title = label(*box, "Title", {0.5f, 0.8f}, {800, 60});
+    label(*box, "CoinHeading", {0.3f, 0.24f}, {360, 50}, "BUY WITH COINS", 30);
+    label(*box, "AdHeading", {0.7f, 0.24f}, {360, 50}, "ADS TO WATCH", 30);
+    dialog->TotalAdds = widget(*box, "AdProgress", {0.7f, 0.18f}, {300, 20})->add<engine::Slider>();
     dialog->coinBtn = engine::button(*box, "CoinButton", {0.3f, 0.1f}, {260, 90}, "Coins", dialog, "UnlockPlayerWithCoins");
+    dialog->price = label(dialog->coinBtn->object(), "Price", {0.5f, 0.5f}, {220, 70}, {}, 40);
     dialog->videoBtn = engine::button(*box, "VideoButton", {0.7f, 0.1f}, {260, 90}, "Video", dialog, "UnlockPlayerWithAdds");
+    dialog->NumberOfAdds = label(dialog->videoBtn->object(), "NumberOfAdds", {0.5f, 0.5f}, {220, 70}, {}, 40);
     dialog->lockImage = image(*box, "Lock", {0.5f, 0.6f}, {120, 120}, "Lock")->objectHandle();
     dialog->PlayerPostion = widget(*box, "PlayerPosition", {0.5f, 0.55f}, {400, 400});
     dialog->renderTextureParent = widget(*box, "Preview", {0.5f, 0.55f}, {400, 400});
-    engine::button(*box, "CloseButton", {0.95f, 0.95f}, {80, 80}, "Close", dialog, "Closed");
+    engine::caption(engine::button(*box, "CloseButton", {0.95f, 0.95f}, {80, 80}, "Close", dialog, "Closed"), "X");
 }
 
 } // namespace

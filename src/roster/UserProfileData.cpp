@@ -14,6 +14,7 @@
 #include "platform/engine/ui/DropCell.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
+#include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/Text.hpp"
 #include "roster/ArrowScroller.hpp"
 #include "roster/ProfileCards.hpp"
@@ -284,15 +285,25 @@ void UserProfileData::backButtonClicked() {
     GameConstants::saveCurrentPlayer2(preButtonNum2);
 }
 
-void UserProfileData::InstantiatePlayer() {
+engine::Handle<engine::Object> UserProfileData::openPlayerMenu(const char* who) {
     if (!engine().hasTemplate(kPlayerMenuPath)) {
-        engine::Log::warning(std::string("UserProfileData.InstantiatePlayer: \"") + kPlayerMenuPath + "\" is not there yet");
-        return;
+        engine::Log::warning(std::string("UserProfileData.") + who + ": \"" + kPlayerMenuPath + "\" is not there yet");
+        return {};
     }
-    const auto menu = engine().spawn(kPlayerMenuPath, object().root());
+    return engine().spawn(kPlayerMenuPath, object().root());
+}
+
+void UserProfileData::InstantiatePlayer() {
+    const auto menu = openPlayerMenu("InstantiatePlayer");
     if (!menu) return;
     menu->setPosition({-268.6f, -161.28f, -65.28f});
     menu->setLocalScale({300.f, 300.f, 300.f});
+}
+
+// The placement above is for the menu's 3D stage; on a flat canvas it pushes the page off the
+// screen, so the preview buttons open the menu filling this screen instead.
+void UserProfileData::ShowPlayerMenu() {
+    if (const auto menu = openPlayerMenu("ShowPlayerMenu")) engine::fillHolder(*menu, {});
 }
 
 void UserProfileData::openUnlock(int n, int& slot) {
@@ -394,6 +405,7 @@ void UserProfileData::declareOperations(engine::Operations<UserProfileData>& ops
     ops.add("SelectBtnClick", &UserProfileData::SelectBtnClick);
     ops.add("backButtonClicked", &UserProfileData::backButtonClicked);
     ops.add("InstantiatePlayer", &UserProfileData::InstantiatePlayer);
+    ops.add("ShowPlayerMenu", &UserProfileData::ShowPlayerMenu);
     ops.add("WatchAddAlertDialog", &UserProfileData::WatchAddAlertDialog);
     ops.add("WatchAddAlertDialog2", &UserProfileData::WatchAddAlertDialog2);
     ops.add("BuyButtonClick", &UserProfileData::BuyButtonClick);

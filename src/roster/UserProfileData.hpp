@@ -76,6 +76,8 @@ public:
     void SelectBtnClick();
     void backButtonClicked();
     void InstantiatePlayer();
+    // The player menu over this screen, filling it (what the preview buttons open).
+    void ShowPlayerMenu();
 
     // The lock buttons bind their card's number: a button holding its own object would keep it alive.
     void WatchAddAlertDialog(int n);
@@ -100,6 +102,7 @@ public:
 
 private:
     void setUp();
+    engine::Handle<engine::Object> openPlayerMenu(const char* who);
     void showUnlockedCard(int n);
     void tintFrames();
     bool bothCellsFilled() const;

@@ -63,7 +63,7 @@ TEST(ProfileE2E, BackRestoresTheFightersTheScreenFoundAndTheDialogUnlocksByCoins
     testing_support::play(Dialogue{{"set int CurrentPlayer 3", "ok"}, {"set int COINS_KEY 1000", "ok"}} + openGuided() + Dialogue{
         {"click " + kScreen + "/CardsView/Cards/Frame2/LockBox/2", "ok"},
         {"frames 2", "ok"},
-        {"text " + kDialog + "/Price", "350"},
+        {"text " + kDialog + "/CoinButton/Price", "350"},
         {"click " + kDialog + "/CoinButton", "ok"},
         {"frames 1", "ok"},
         {"get int Player18", "1"},

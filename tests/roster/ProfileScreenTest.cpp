@@ -200,14 +200,27 @@ TEST_F(ProfileScreen, AHeldArrowScrollsTheCardsAndATapMovesThemAlmostHalfTheRow)
     EXPECT_NEAR(row->normalizedPosition().x, 0.4f, 0.05f);
 }
 
-TEST_F(ProfileScreen, APreviewButtonOpensThePlayerMenuOverTheScreen) {
+// A preview fills the screen with the player menu; the menu's 3D placement stays for its own callers.
+TEST_F(ProfileScreen, APreviewButtonOpensThePlayerMenuFillingTheScreen) {
     open(4);
     ASSERT_TRUE(profile->previewBtn1->activeSelf()) << "an ordinary visit shows the previews";
     EXPECT_EQ(game.run("click PlayerProfileMenuDublicate(Clone)/Screen/PreviewButton1"), "ok");
     game.engine().advance(0.1);
     const auto selection = game::PlayerSelectionListner::share;
     ASSERT_TRUE(selection);
+    const auto menu = selection->object().root()->child(selection->object().root()->childCount() - 1);
     EXPECT_EQ(selection->object().root(), profile->object().root()) << "it opens inside the profile screen";
+    ASSERT_EQ(menu->name(), "PlayerMenu(Clone)");
+    EXPECT_EQ(menu->localPosition(), (engine::Vec3{0.f, 0.f, 0.f}));
+    EXPECT_EQ(menu->localScale(), (engine::Vec3{1.f, 1.f, 1.f}));
+    profile->InstantiatePlayer();
+    game.engine().advance(0.1);
+    const auto staged = profile->object().root()->child(profile->object().root()->childCount() - 1);
+    ASSERT_NE(staged, menu);
+    EXPECT_NEAR(staged->position().x, -268.6f, 1e-3f);
+    EXPECT_NEAR(staged->position().y, -161.28f, 1e-3f);
+    EXPECT_NEAR(staged->position().z, -65.28f, 1e-3f);
+    EXPECT_EQ(staged->localScale(), (engine::Vec3{300.f, 300.f, 300.f}));
 }
 
 TEST_F(ProfileScreen, TheDialogShowsItsFightersPoseAndTheUnlockedLayoutForAnOpenCard) {
