@@ -155,7 +155,8 @@ void buildPlayersPanel(Object& parent) {
 
 void buildPlayerMenu(Object& root) {
     engine::screenRoot(root, kMenuLayer);
-    image(root, "Background", {0.5f, 0.5f}, {1920, 1080}, "PlayerMenuBackground");
+    // Below the header bar, so the coins stay in sight while the player buys.
+    image(root, "Background", {0.5f, 0.4556f}, {1920, 984}, "PlayerMenuBackground");
     buildPlayersPanel(*widget(root, "PlayerPanel", {0.5f, 0.5f}, {1920, 1080}));
 }
 
@@ -252,7 +253,8 @@ void buildProfileMenu(Object& root) {
     p.okButton = engine::button(*screen, "OkButton", {0.9f, 0.1f}, {200, 90}, "Ok", profile, "okBtnClicked");
     engine::caption(p.okButton, "OK");
     engine::caption(engine::button(*screen, "BackButton", {0.07f, 0.06f}, {200, 90}, "Back", profile, "backButtonClicked"), "BACK");
-    auto buyAll = engine::button(*screen, "BuyAllButton", {0.78f, 0.84f}, {300, 90}, "BuyAll");
+    // The fighters are sold on the player menu; this button leads there.
+    auto buyAll = engine::button(*screen, "BuyAllButton", {0.78f, 0.84f}, {300, 90}, "BuyAll", profile, "ShowPlayerMenu");
     engine::caption(buyAll, "ALL FIGHTERS");
     p.purcaserBtn = buyAll->objectHandle();
     // The guide's overlay holds only what set-up and the guide move under it.
