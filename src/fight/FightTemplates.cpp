@@ -223,6 +223,8 @@ void addFighterStates(engine::Assets& assets) {
     };
     for (const auto& state : states)
         if (!graph.findState(state.name)) graph.states.push_back(state);
+    // The profile's unlock dialog picks a fighter's pose by its card number.
+    if (!graph.findParameter("Blend")) graph.parameters.push_back({"Blend", engine::AnimationParameter::Float});
     assets.add(AiSwitch::kWaitingControllerPath, std::move(graph));
 }
 

@@ -42,7 +42,10 @@
 #include "platform/fightkit/FighterController.hpp"
 #include "roster/GlovesMenuListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
+#include "roster/ProfileCards.hpp"
 #include "roster/StatUpgrades.hpp"
+#include "roster/UserProfileData.hpp"
+#include "roster/WatchAddAlertDialogEditePlayer.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ItemCollectingController.hpp"
 
@@ -454,6 +457,18 @@ void PluginCallBacksManager::Stamina() {
     sendSelectionUpgrade(AnalyticsEvents::FitnessStamina);
 }
 
+namespace {
+
+// The profile screen finishes an unlock its dialog asked for; the dialog shows the new count.
+void finishOnProfile(int fighter, bool unlockedNow) {
+    const auto profile = UserProfileData::Share;
+    if (unlockedNow && profile && profile->hasObject() && ProfileCards::positionOf(profile->currentPlayer) == fighter)
+        profile->UnlockUpdateThrougAdd();
+    if (const auto dialog = WatchAddAlertDialogEditePlayer::Share; dialog && dialog->hasObject()) dialog->UpdateStatus();
+}
+
+} // namespace
+
 void PluginCallBacksManager::CharacterUnlock(int fighter) {
     const std::string key = GameConstants::key("TotalAdds", fighter);
     const int counted = GameConstants::getAddNumber(key);
@@ -462,14 +477,17 @@ void PluginCallBacksManager::CharacterUnlock(int fighter) {
         engine::Log::info("..............ADDif");
         GameConstants::unlockItem2(key, 2);
         GameConstants::unlockItem(GameConstants::key("Player", fighter));
-        if (!screen) return;
-        screen->unlockThroughAdd(fighter);
-        screen->UpdateStatus();
+        if (screen) {
+            screen->unlockThroughAdd(fighter);
+            screen->UpdateStatus();
+        }
+        finishOnProfile(fighter, true);
         return;
     }
     engine::Log::info("..............ADDelse" + std::to_string(fighter) + " " + std::to_string(counted + 1));
     GameConstants::unlockItemADD(key, counted + 1);
     if (screen) screen->UpdateStatus();
+    finishOnProfile(fighter, false);
 }
 
 // ---------------------------------------------------------------- reward of the gloves shop

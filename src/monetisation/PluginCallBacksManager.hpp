@@ -90,7 +90,8 @@ public:
     static void Power();
     static void Health();
     static void Stamina();
-    // Counts an ad for `fighter`, the fighter of the request, and unlocks it once enough were counted.
+    // Counts an ad for `fighter`, the fighter of the request, and unlocks it once enough were counted;
+    // player selection and the profile screen take their steps only while they are open.
     static void CharacterUnlock(int fighter);
 
     // ---------------------------------------------------------------- reward of the gloves shop

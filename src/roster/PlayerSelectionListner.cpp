@@ -28,6 +28,7 @@
 #include "platform/engine/ui/AlphaGroup.hpp"
 #include "platform/engine/ui/RectBox.hpp"
 #include "platform/fightkit/FightFramework.hpp"
+#include "roster/ArrowScroller.hpp"
 #include "roster/PlayerMenuListener.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/GameConstants.hpp"
@@ -248,11 +249,13 @@ bool PlayerSelectionListner::playerMenuInMainMenu() const {
 }
 
 // The player menu's tabs and back buttons stay still while an ad is asked for; the menu may be absent.
+// During the first play the menu keeps them locked itself, so coming back after an ad keeps that lock.
 void PlayerSelectionListner::lockPlayerMenuButtons(bool locked) {
     const auto menu = PlayerMenuListener::Share;
     if (!menu) return;
+    const bool usable = !locked && !firstPlay();
     for (const auto& b : {menu->playersBtn, menu->gloveBtn, menu->backBtn1, menu->backBtn2})
-        if (b) b->interactable = !locked;
+        if (b) b->interactable = usable;
 }
 
 void PlayerSelectionListner::PlayersMenuBtnsDelay() { lockPlayerMenuButtons(false); }
@@ -478,26 +481,7 @@ void PlayerSelectionListner::ResetSelection(int resetPlayer) {
 // ---------------------------------------------------------------- arrows
 
 void PlayerSelectionListner::onFrame() {
-    if (!scrolRect || !slider) return;
-    engine::Vec2 pos = scrolRect->normalizedPosition();
-    const float dt = engine().clock().deltaTime();
-    const float x = slider->position().x;
-    if (pointerHandler::upArrow && x < 3500.f) {
-        pos.x -= ScrolValue * dt;
-        if (pos.x < 0.f) setActive(leftBtn, false), pointerHandler::upArrow = false;
-        else if (pos.x < 1.f) setActive(rightBtn, true);
-        scrolRect->setNormalizedPosition(pos);
-    } else if (pointerHandler::downArrow && x > -3000.f) {
-        pos.x += ScrolValue * dt;
-        if (pos.x > 1.f) setActive(rightBtn, false), pointerHandler::downArrow = false;
-        else if (pos.x > 0.f) setActive(leftBtn, true);
-        scrolRect->setNormalizedPosition(pos);
-    }
-    const float lx = slider->localPosition().x;
-    if (lx > 2200.f) setActive(leftBtn, false);
-    else if (lx > -3180.f) setActive(leftBtn, true);
-    if (lx < -2180.f) setActive(rightBtn, false);
-    else if (lx < 2200.f) setActive(rightBtn, true);
+    ArrowScroller::step(scrolRect, slider, leftBtn, rightBtn, ScrolValue, engine().clock().deltaTime());
 }
 
 // ---------------------------------------------------------------- upgrade rows

@@ -1,6 +1,7 @@
 #include "roster/RosterTemplates.hpp"
 
 #include <string>
+#include <tuple>
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
@@ -8,6 +9,7 @@
 #include "platform/engine/ui/DragItem.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
+#include "platform/engine/ui/RectBox.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/ScrollView.hpp"
 #include "platform/engine/ui/Slider.hpp"
@@ -15,6 +17,7 @@
 #include "platform/engine/Animator.hpp"
 #include "platform/engine/Material.hpp"
 #include "platform/engine/Renderer.hpp"
+#include "monetisation/Purchaser.hpp"
 #include "roster/DragAndDropCell.hpp"
 #include "roster/GlovesMenuListener.hpp"
 #include "roster/PlayerMenuListener.hpp"
@@ -36,6 +39,14 @@ using engine::widget;
 
 constexpr int kMenuLayer = 10;  // a full screen of the menus, over the header
 constexpr float kCellSpacing = 220.f;
+
+// A scrolling row's content starts at its view's left edge, so a screen opens on its first cells.
+Handle<Object> rowFromLeft(Handle<Object> content) {
+    const auto box = content->get<engine::RectBox>();
+    box->anchorMin = box->anchorMax = box->pivot = {0.f, 0.5f};
+    box->setAnchoredPosition({0.f, 0.f});
+    return content;
+}
 
 Handle<Object> hiddenObject(Handle<Object> o) {
     o->setActive(false);
@@ -62,6 +73,8 @@ Handle<Object> upgradeRow(Object& panel, const char* name, float y, const Handle
                           const char* coinOp, engine::Arg coinArg, const char* adOp, Handle<engine::Text>& level,
                           Handle<engine::Text>& price, Handle<engine::Image>& bar) {
     auto row = widget(panel, std::string(name) + "Row", {0.8f, y}, {640, 120});
+    // The row itself is one of the nine upgrade controls that unlocks and locks with a fighter.
+    row->add<engine::Button>();
     label(*row, "Name", {0.15f, 0.7f}, {200, 50}, name, 34);
     auto coin = engine::button(*row, "CoinButton", {0.85f, 0.5f}, {180, 90}, "button_coin");
     coin->addClick(Handle<engine::Component>(target), coinOp, coinArg);
@@ -80,7 +93,7 @@ void upgradeRows(Object& panel, PlayerSelectionListner& s, const Handle<PlayerSe
                                       s.speedPrice, s.ownPower2));
     s.UpdateBtns.push_back(upgradeRow(panel, "Health", 0.49f, target, "addHealth", {}, "Health", s.healthTitle,
                                       s.healthPrice, s.ownhealth2));
-    s.UpdateBtns.push_back(hiddenObject(widget(panel, "MultiplayerEntry", {0.8f, 0.4f}, {10, 10})));
+    s.UpdateBtns.push_back(hiddenObject(engine::button(panel, "MultiplayerEntry", {0.8f, 0.4f}, {10, 10}, {})->objectHandle()));
     s.StaminaTitle = label(panel, "StaminaTitle", {0.8f, 0.38f}, {10, 10});
     s.StaminaPrice = label(panel, "StaminaPrice", {0.8f, 0.38f}, {10, 10});
     s.ownhealth = image(panel, "OwnHealth", {0.8f, 0.38f}, {10, 10});
@@ -104,7 +117,7 @@ void buildPlayersPanel(Object& parent) {
     s.scrolRect = view->add<engine::ScrollView>();
     s.scrolRect->horizontal = true;
     s.scrolRect->vertical = false;
-    s.itemParent = widget(*view, "Content", {0.5f, 0.5f}, {kCellSpacing * PlayerSelectionListner::kRosterCells, 280});
+    s.itemParent = rowFromLeft(widget(*view, "Content", {0.5f, 0.5f}, {kCellSpacing * PlayerSelectionListner::kRosterCells, 280}));
     s.scrolRect->content = s.itemParent;
     s.slider = s.itemParent;
     for (int i = 0; i < PlayerSelectionListner::kRosterCells; ++i) rosterCell(*s.itemParent, s, target, i);
@@ -121,15 +134,19 @@ void buildPlayersPanel(Object& parent) {
     s.doneButton = engine::button(*panel, "DoneButton", {0.5f, 0.4f}, {260, 100}, "button_green", target, "DoneClick");
     engine::caption(s.doneButton, "SELECT");
     s.doneButton->object().setActive(false);
-    s.backbtn = engine::button(*panel, "BackButton", {0.07f, 0.9f}, {170, 100}, "button_back", target, "BackButtonClicked");
+    s.backbtn = engine::button(*panel, "BackButton", {0.07f, 0.84f}, {170, 100}, "button_back", target, "BackButtonClicked");
     engine::caption(s.backbtn, "BACK");
-    auto inApp = engine::button(*panel, "BuyAllButton", {0.88f, 0.9f}, {300, 100}, "button_buy", target, "BuyAllCharacter");
+    auto inApp = engine::button(*panel, "BuyAllButton", {0.88f, 0.84f}, {300, 100}, "button_buy", target, "BuyAllCharacter");
     engine::caption(inApp, "ALL FIGHTERS");
     s.btnInapp = inApp->objectHandle();
-    s.InappPlayerPrice = label(*s.btnInapp, "Price", {0.5f, -0.25f}, {300, 44}, "", 28);
+    s.InappPlayerPrice = label(*s.btnInapp, "Price", {-0.35f, 0.5f}, {200, 44}, Purchaser::kNotForSale, 28);
 
-    s.resetButton = hiddenObject(widget(*panel, "ResetButton", {0.5f, 0.5f}, {10, 10}));
-    s.resetButton2 = hiddenObject(widget(*panel, "ResetButton2", {0.5f, 0.5f}, {10, 10}));
+    auto reset = engine::button(*panel, "ResetButton", {0.5f, 0.5f}, {10, 10}, {});
+    reset->addClick(Handle<engine::Component>(target), "ResetSelection", engine::Arg(1));
+    s.resetButton = hiddenObject(reset->objectHandle());
+    auto reset2 = engine::button(*panel, "ResetButton2", {0.5f, 0.5f}, {10, 10}, {});
+    reset2->addClick(Handle<engine::Component>(target), "ResetSelection", engine::Arg(2));
+    s.resetButton2 = hiddenObject(reset2->objectHandle());
     s.videoButton2 = hiddenObject(widget(*panel, "VideoButton2", {0.5f, 0.5f}, {10, 10}));
     s.doneButton2 = hiddenObject(widget(*panel, "DoneButton2", {0.5f, 0.5f}, {10, 10}));
     s.p2 = image(*panel, "SecondChoice", {0.5f, 0.5f}, {10, 10});
@@ -233,23 +250,24 @@ void buildGlovesMenu(Object& root) {
 
 // ---------------------------------------------------------------- the player menu's frame
 
-// Tabs, marker and both back pairs; the panels are the holder's to give.
+// Tabs along the bottom, marker and both back pairs below the header bar, which keeps the top of
+// the screen; the panels are the holder's to give.
 Handle<PlayerMenuListener> playerMenuFrame(Object& parent) {
     auto host = engine::stretched(parent, "PlayerMenuListener");
     auto menu = host->add<PlayerMenuListener>();
     const Handle<engine::Component> target(menu);
-    menu->playersBtn = engine::button(*host, "PlayersButton", {0.3f, 0.95f}, {200, 80}, "Tab");
+    menu->playersBtn = engine::button(*host, "PlayersButton", {0.38f, 0.06f}, {240, 80}, "Tab");
     menu->playersBtn->addClick(target, "PanelActice", engine::Arg(PlayerMenuListener::kPlayersPanel));
     engine::caption(menu->playersBtn, "FIGHTERS");
-    menu->gloveBtn = engine::button(*host, "GlovesButton", {0.5f, 0.95f}, {200, 80}, "Tab");
+    menu->gloveBtn = engine::button(*host, "GlovesButton", {0.6f, 0.06f}, {240, 80}, "Tab");
     menu->gloveBtn->addClick(target, "PanelActice", engine::Arg(PlayerMenuListener::kGlovesPanel));
     engine::caption(menu->gloveBtn, "GLOVES");
-    menu->CurrentSlot = image(menu->playersBtn->object(), "CurrentSlot", {0.5f, 0.5f}, {210, 90}, "TabMarker")->objectHandle();
+    menu->CurrentSlot = image(menu->playersBtn->object(), "CurrentSlot", {0.5f, 0.5f}, {250, 90}, "TabMarker")->objectHandle();
     menu->CurrentSlot->setSiblingIndex(0);
-    menu->backBtn1 = engine::button(*host, "BackButton1", {0.06f, 0.95f}, {170, 80}, "Back", target, "back");
-    menu->backBtn2 = engine::button(*host, "BackButton2", {0.94f, 0.95f}, {170, 80}, "Back", target, "back");
-    menu->backBtnInGameF = engine::button(*host, "BackButtonInGameF", {0.06f, 0.95f}, {170, 80}, "Back", target, "backBtnInGame");
-    menu->backBtnInGameB = engine::button(*host, "BackButtonInGameB", {0.94f, 0.95f}, {170, 80}, "Back", target, "backBtnInGame3");
+    menu->backBtn1 = engine::button(*host, "BackButton1", {0.06f, 0.84f}, {170, 80}, "Back", target, "back");
+    menu->backBtn2 = engine::button(*host, "BackButton2", {0.94f, 0.84f}, {170, 80}, "Back", target, "back");
+    menu->backBtnInGameF = engine::button(*host, "BackButtonInGameF", {0.06f, 0.84f}, {170, 80}, "Back", target, "backBtnInGame");
+    menu->backBtnInGameB = engine::button(*host, "BackButtonInGameB", {0.94f, 0.84f}, {170, 80}, "Back", target, "backBtnInGame3");
     engine::caption(menu->backBtn1, "BACK");
     engine::caption(menu->backBtn2, "HOME");
     engine::caption(menu->backBtnInGameF, "BACK");
@@ -264,7 +282,8 @@ Handle<PlayerMenuListener> playerMenuFrame(Object& parent) {
 // The players panel shows first; the gloves panel's shop wakes the first time it is shown.
 void buildPlayerMenu(Object& root) {
     engine::screenRoot(root, kMenuLayer);
-    image(root, "Background", {0.5f, 0.5f}, {1920, 1080}, "PlayerMenuBackground");
+    // Below the header bar, so the coins stay in sight while the player buys.
+    image(root, "Background", {0.5f, 0.4556f}, {1920, 984}, "PlayerMenuBackground");
     auto players = widget(root, "PlayerPanel", {0.5f, 0.5f}, {1920, 1080});
     buildPlayersPanel(*players);
     auto gloves = engine::stretched(root, "GlovesMenuListener");
@@ -280,6 +299,7 @@ using engine::widget;
 
 constexpr int kProfileLayer = 5;
 constexpr int kUnlockDialogLayer = 6;
+constexpr float kCardSpacing = 230.f;
 
 // Frame n (a drag-only cell) holds card n (the draggable, with its mark) and its lock button.
 void profileCard(Object& row, UserProfileData& screen, const Handle<UserProfileData>& target, int n) {
@@ -296,6 +316,24 @@ void profileCard(Object& row, UserProfileData& screen, const Handle<UserProfileD
     auto lock = engine::button(*box, std::to_string(n), {0.5f, 0.5f}, {160, 200}, "Lock");
     lock->addClick(target, n < ProfileCards::kCount ? "WatchAddAlertDialog" : "WatchAddAlertDialog2", n);
     screen.locks.push_back(lock->objectHandle());
+}
+
+// The nine cards in a row wider than its view; the arrows scroll it while held, a tap moves it.
+void cardRow(Object& screen, UserProfileData& p, const Handle<UserProfileData>& target) {
+    auto view = widget(screen, "CardsView", {0.5f, 0.25f}, {1500, 260});
+    p.scrolRect = view->add<engine::ScrollView>();
+    p.scrolRect->horizontal = true;
+    p.scrolRect->vertical = false;
+    auto row = rowFromLeft(widget(*view, "Cards", {0.5f, 0.5f}, {kCardSpacing * ProfileCards::kCount, 260}));
+    p.scrolRect->content = row;
+    p.slider = row;
+    for (int n = 1; n <= ProfileCards::kCount; ++n) profileCard(*row, p, target, n);
+    for (auto [field, name, x, tap] : {std::tuple{&p.leftBtn, pointerHandler::kUpArrowName, 0.03f, "LeftScrollClicked"},
+                                       std::tuple{&p.rightBtn, "down arrow btn", 0.97f, "RightScrollClicked"}}) {
+        auto arrow = engine::button(screen, name, {x, 0.25f}, {90, 90}, "arrow", target, tap);
+        arrow->object().add<pointerHandler>();
+        *field = arrow->objectHandle();
+    }
 }
 
 Handle<engine::Image> avatarCell(Object& parent, const char* cellName) {
@@ -315,20 +353,26 @@ void buildProfileMenu(Object& root) {
     p.nameLabel = nameBox->add<engine::InputField>();
     p.StatuBg = image(*screen, "StatusBackground", {0.5f, 0.75f}, {600, 70})->objectHandle();
     p.status = label(*screen, "Status", {0.5f, 0.75f}, {580, 60});
-    auto row = widget(*screen, "Cards", {0.5f, 0.25f}, {1800, 260});
-    for (int n = 1; n <= ProfileCards::kCount; ++n) profileCard(*row, p, profile, n);
+    cardRow(*screen, p, profile);
     p.player1AvatarParent = widget(*screen, "Player1Cell", {0.35f, 0.55f}, {260, 260});
     p.player2AvatarParent = widget(*screen, "Player2Cell", {0.65f, 0.55f}, {260, 260});
     p.playerAvatar1 = avatarCell(*p.player1AvatarParent, DragAndDropCell::kFirstAvatar);
     p.playerAvatar2 = avatarCell(*p.player2AvatarParent, DragAndDropCell::kSecondAvatar);
     p.minus1 = image(*screen, "Minus1", {0.25f, 0.55f}, {50, 50}, "Minus")->objectHandle();
     p.minus2 = image(*screen, "Minus2", {0.75f, 0.55f}, {50, 50}, "Minus")->objectHandle();
-    p.previewBtn1 = engine::button(*screen, "PreviewButton1", {0.35f, 0.4f}, {120, 50}, "Preview")->objectHandle();
-    p.previewBtn2 = engine::button(*screen, "PreviewButton2", {0.65f, 0.4f}, {120, 50}, "Preview")->objectHandle();
+    // Either preview opens the player menu over the screen, where the fighters stand in 3D.
+    for (auto [field, name, x] : {std::tuple{&p.previewBtn1, "PreviewButton1", 0.35f}, std::tuple{&p.previewBtn2, "PreviewButton2", 0.65f}}) {
+        auto preview = engine::button(*screen, name, {x, 0.4f}, {240, 64}, "Preview", profile, "ShowPlayerMenu");
+        engine::caption(preview, "PREVIEW");
+        *field = preview->objectHandle();
+    }
     p.okButton = engine::button(*screen, "OkButton", {0.9f, 0.1f}, {200, 90}, "Ok", profile, "okBtnClicked");
     engine::caption(p.okButton, "OK");
-    engine::button(*screen, "BackButton", {0.05f, 0.08f}, {120, 90}, "Back", profile, "backButtonClicked");
-    p.purcaserBtn = engine::button(*screen, "BuyAllButton", {0.9f, 0.85f}, {200, 90}, "BuyAll")->objectHandle();
+    engine::caption(engine::button(*screen, "BackButton", {0.07f, 0.06f}, {200, 90}, "Back", profile, "backButtonClicked"), "BACK");
+    // The fighters are sold on the player menu; this button leads there.
+    auto buyAll = engine::button(*screen, "BuyAllButton", {0.78f, 0.84f}, {300, 90}, "BuyAll", profile, "ShowPlayerMenu");
+    engine::caption(buyAll, "ALL FIGHTERS");
+    p.purcaserBtn = buyAll->objectHandle();
     // The guide's overlay holds only what set-up and the guide move under it.
     p.tutorialImage = stretched(*screen, "Tutorial");
     p.tutorialImage->add<engine::Image>()->color = engine::Color{0.f, 0.f, 0.f, 0.6f};
@@ -346,16 +390,20 @@ void buildCharacterUnlock(Object& root) {
     auto box = widget(root, "Box", {0.5f, 0.5f}, {1000, 700});
     auto host = box->addChild("WatchAddAlertDialogEditePlayer");
     auto dialog = host->add<WatchAddAlertDialogEditePlayer>();
-    dialog->title = label(*box, "Title", {0.5f, 0.9f}, {800, 80});
-    dialog->price = label(*box, "Price", {0.3f, 0.2f}, {200, 60});
-    dialog->NumberOfAdds = label(*box, "NumberOfAdds", {0.7f, 0.2f}, {200, 60});
-    dialog->TotalAdds = widget(*box, "AdProgress", {0.7f, 0.3f}, {300, 30})->add<engine::Slider>();
+    image(*box, "Panel", {0.5f, 0.5f}, {1000, 700}, "DialogPanel", engine::Color(0.12f, 0.12f, 0.16f, 1.f));
+    label(*box, "Heading", {0.5f, 0.9f}, {800, 70}, "UNLOCK THIS FIGHTER", 44);
+    dialog->title = label(*box, "Title", {0.5f, 0.8f}, {800, 60});
+    label(*box, "CoinHeading", {0.3f, 0.24f}, {360, 50}, "BUY WITH COINS", 30);
+    label(*box, "AdHeading", {0.7f, 0.24f}, {360, 50}, "ADS TO WATCH", 30);
+    dialog->TotalAdds = widget(*box, "AdProgress", {0.7f, 0.18f}, {300, 20})->add<engine::Slider>();
     dialog->coinBtn = engine::button(*box, "CoinButton", {0.3f, 0.1f}, {260, 90}, "Coins", dialog, "UnlockPlayerWithCoins");
+    dialog->price = label(dialog->coinBtn->object(), "Price", {0.5f, 0.5f}, {220, 70}, {}, 40);
     dialog->videoBtn = engine::button(*box, "VideoButton", {0.7f, 0.1f}, {260, 90}, "Video", dialog, "UnlockPlayerWithAdds");
+    dialog->NumberOfAdds = label(dialog->videoBtn->object(), "NumberOfAdds", {0.5f, 0.5f}, {220, 70}, {}, 40);
     dialog->lockImage = image(*box, "Lock", {0.5f, 0.6f}, {120, 120}, "Lock")->objectHandle();
     dialog->PlayerPostion = widget(*box, "PlayerPosition", {0.5f, 0.55f}, {400, 400});
     dialog->renderTextureParent = widget(*box, "Preview", {0.5f, 0.55f}, {400, 400});
-    engine::button(*box, "CloseButton", {0.95f, 0.95f}, {80, 80}, "Close", dialog, "Closed");
+    engine::caption(engine::button(*box, "CloseButton", {0.95f, 0.95f}, {80, 80}, "Close", dialog, "Closed"), "X");
 }
 
 } // namespace
@@ -363,6 +411,7 @@ void buildCharacterUnlock(Object& root) {
 void registerRosterTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, PlayerSelectionListner::kTemplatePath, buildPlayerMenu);
     engine::registerScreen(engine, UserProfileData::kTemplatePath, buildProfileMenu);
+    engine::registerScreen(engine, UserProfileData::kFirstNameTemplatePath, buildProfileMenu);
     engine::registerScreen(engine, WatchAddAlertDialogEditePlayer::kTemplatePath, buildCharacterUnlock);
     engine::registerScreen(engine, GlovesMenuListener::kTemplatePath, buildGlovesMenu);
 }

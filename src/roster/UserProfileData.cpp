@@ -14,7 +14,9 @@
 #include "platform/engine/ui/DropCell.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
+#include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/Text.hpp"
+#include "roster/ArrowScroller.hpp"
 #include "roster/PlayerMenuListener.hpp"
 #include "roster/ProfileCards.hpp"
 #include "state/GameConstants.hpp"
@@ -62,6 +64,14 @@ void UserProfileData::onDestroyed() {
 }
 
 void UserProfileData::onFirstFrame() { setUp(); }
+
+void UserProfileData::onFrame() {
+    ArrowScroller::step(scrolRect, slider, leftBtn, rightBtn, ScrolValue, engine().clock().deltaTime());
+}
+
+// As shipped, a tap moves the row by the speed plus half a frame's time: nearly half the row.
+void UserProfileData::RightScrollClicked() { ArrowScroller::nudge(scrolRect, ScrolValue + 0.5f * engine().clock().deltaTime()); }
+void UserProfileData::LeftScrollClicked() { ArrowScroller::nudge(scrolRect, -(ScrolValue + 0.5f * engine().clock().deltaTime())); }
 
 void UserProfileData::setUp() {
     engine::Input::current().setMultiTouchEnabled(false);
@@ -276,19 +286,31 @@ void UserProfileData::backButtonClicked() {
     GameConstants::saveCurrentPlayer2(preButtonNum2);
 }
 
-void UserProfileData::InstantiatePlayer() {
+engine::Handle<engine::Object> UserProfileData::openPlayerMenu(const char* who) {
     if (!engine().hasTemplate(kPlayerMenuPath)) {
-        engine::Log::warning(std::string("UserProfileData.InstantiatePlayer: \"") + kPlayerMenuPath + "\" is not there yet");
-        return;
+        engine::Log::warning(std::string("UserProfileData.") + who + ": \"" + kPlayerMenuPath + "\" is not there yet");
+        return {};
     }
     // The player menu takes the state the main menu gave this screen's frame.
     const auto frame = object().root()->getInChildren<PlayerMenuListener>(true);
-    const auto menu = engine().spawn(kPlayerMenuPath, object().root());
-    if (!menu) return;
+    auto menu = engine().spawn(kPlayerMenuPath, object().root());
+    if (!menu) return {};
     if (const auto opened = menu->getInChildren<PlayerMenuListener>(true); opened && frame && frame->isInMainMenu)
         opened->SetMainMenuState();
+    return menu;
+}
+
+void UserProfileData::InstantiatePlayer() {
+    const auto menu = openPlayerMenu("InstantiatePlayer");
+    if (!menu) return;
     menu->setPosition({-268.6f, -161.28f, -65.28f});
     menu->setLocalScale({300.f, 300.f, 300.f});
+}
+
+// The placement above is for the menu's 3D stage; on a flat canvas it pushes the page off the
+// screen, so the preview buttons open the menu filling this screen instead.
+void UserProfileData::ShowPlayerMenu() {
+    if (const auto menu = openPlayerMenu("ShowPlayerMenu")) engine::fillHolder(*menu, {});
 }
 
 void UserProfileData::openUnlock(int n, int& slot) {
@@ -377,6 +399,7 @@ void UserProfileData::remapHandles(engine::HandleRemap& r) {
     r(nameLabel), r(status), r(StatuBg), r(okButton), r(locks), r(plusBtn), r(playerAvatar1), r(playerAvatar2);
     r(minus1), r(minus2), r(previewBtn1), r(previewBtn2), r(player1AvatarParent), r(player2AvatarParent);
     r(purcaserBtn), r(tutorialImage), r(arrowImage), r(arrowImage2), r(arrowImage3);
+    r(scrolRect), r(slider), r(leftBtn), r(rightBtn);
 }
 
 void UserProfileData::declareOperations(engine::Operations<UserProfileData>& ops) {
@@ -389,6 +412,7 @@ void UserProfileData::declareOperations(engine::Operations<UserProfileData>& ops
     ops.add("SelectBtnClick", &UserProfileData::SelectBtnClick);
     ops.add("backButtonClicked", &UserProfileData::backButtonClicked);
     ops.add("InstantiatePlayer", &UserProfileData::InstantiatePlayer);
+    ops.add("ShowPlayerMenu", &UserProfileData::ShowPlayerMenu);
     ops.add("WatchAddAlertDialog", &UserProfileData::WatchAddAlertDialog);
     ops.add("WatchAddAlertDialog2", &UserProfileData::WatchAddAlertDialog2);
     ops.add("BuyButtonClick", &UserProfileData::BuyButtonClick);
@@ -399,6 +423,8 @@ void UserProfileData::declareOperations(engine::Operations<UserProfileData>& ops
     ops.add("UnlockUpdateThrougAdd", &UserProfileData::UnlockUpdateThrougAdd);
     ops.add("UnlockChar", &UserProfileData::UnlockChar);
     ops.add("hideCoinStatusLabel", &UserProfileData::hideCoinStatusLabel);
+    ops.add("RightScrollClicked", &UserProfileData::RightScrollClicked);
+    ops.add("LeftScrollClicked", &UserProfileData::LeftScrollClicked);
     ops.add("Tutorial", &UserProfileData::Tutorial);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// UserProfileData: the profile screen ("Menus/PlayerProfileMenuDublicate"). The player types a
+// UserProfileData: the profile screen ("Menus/PlayerProfileMenuDublicate", and the same screen as
+// "Menus/PlayerProfileMenu" for a player with no name yet). The player types a
 // name and drags fighter cards onto two avatar cells: the first stores "CurrentPlayer", the second
 // "CurrentPlayer2" (roster positions, see ProfileCards). Locked cards open the unlock dialog.
 // With "FirstPlay" 0 the screen runs its guided visit: both cells start empty and the guide shows
@@ -17,6 +18,7 @@ namespace engine {
 class Button;
 class Image;
 class InputField;
+class ScrollView;
 class Text;
 } // namespace engine
 
@@ -25,6 +27,7 @@ namespace game {
 class UserProfileData : public engine::ComponentOf<UserProfileData> {
 public:
     static constexpr const char* kTemplatePath = "Menus/PlayerProfileMenuDublicate";
+    static constexpr const char* kFirstNameTemplatePath = "Menus/PlayerProfileMenu";
     static constexpr const char* kMainMenuPath = "Menus/MainMenu";
     static constexpr const char* kPlayerMenuPath = "Menus/PlayerMenu";
     static constexpr const char* kUnlockDialogPath = "SubMenus/CharacterUnlock";
@@ -41,6 +44,10 @@ public:
     engine::Handle<engine::Object> player1AvatarParent, player2AvatarParent;
     engine::Handle<engine::Object> purcaserBtn;
     engine::Handle<engine::Object> tutorialImage, arrowImage, arrowImage2, arrowImage3;
+    // The card row scrolls like player selection's roster (ArrowScroller).
+    engine::Handle<engine::ScrollView> scrolRect;
+    engine::Handle<engine::Object> slider, leftBtn, rightBtn;
+    float ScrolValue = 0.4f;
 
     int buttonNumber = 0, buttonNumber2 = 0;
     int currentPlayer = 0;  // the card whose unlock dialog is open
@@ -52,6 +59,7 @@ public:
 
     void onWake() override;
     void onFirstFrame() override;
+    void onFrame() override;
     void onDestroyed() override;
 
     // From the drop rule.
@@ -68,6 +76,8 @@ public:
     void SelectBtnClick();
     void backButtonClicked();
     void InstantiatePlayer();
+    // The player menu over this screen, filling it (what the preview buttons open).
+    void ShowPlayerMenu();
 
     // The lock buttons bind their card's number: a button holding its own object would keep it alive.
     void WatchAddAlertDialog(int n);
@@ -80,6 +90,8 @@ public:
     void UnlockUpdateThrougAdd();
     void UnlockChar(int charNum);
     void hideCoinStatusLabel();
+    void RightScrollClicked();
+    void LeftScrollClicked();
     engine::Routine Tutorial();
 
     bool guidedVisit() const { return guided_; }
@@ -90,6 +102,7 @@ public:
 
 private:
     void setUp();
+    engine::Handle<engine::Object> openPlayerMenu(const char* who);
     void showUnlockedCard(int n);
     void tintFrames();
     bool bothCellsFilled() const;

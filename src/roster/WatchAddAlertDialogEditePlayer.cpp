@@ -5,6 +5,7 @@
 #include "fight/FightBridgeScript.hpp"
 #include "menus/CoinsAlertDialog.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
+#include "platform/engine/Animator.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/KeyValueStore.hpp"
@@ -38,25 +39,34 @@ void WatchAddAlertDialogEditePlayer::onFirstFrame() {
     const auto cost = ProfileCards::price(n);
     if (price) price->text = cost ? std::to_string(*cost) : "";
     if (coinBtn && !cost) coinBtn->object().setActive(false);
-    const std::string model = ProfileCards::modelOf(ProfileCards::positionOf(n));
-    if (PlayerPostion && engine().hasTemplate(model)) {
-        Player = engine().spawn(model, PlayerPostion);
-        if (Player) {
-            Player->setLocalPosition({-220.f, -50.f, 0.f});
-            Player->setLocalScale({3.f, 3.f, 3.f});
-            Player->setLocalEulerAngles({0.f, 174.f, 0.f});
-        }
-    } else {
-        engine::Log::info("WatchAddAlertDialogEditePlayer: no preview model \"" + model + "\"");
-    }
+    showPreview(n);
     if (ProfileCards::unlocked(n)) {
         for (const auto& b : {coinBtn, videoBtn})
             if (b) b->object().setActive(false);
         if (lockImage) lockImage->setActive(false);
-        if (Player) Player->setLocalPosition({-214.f, -50.f, 0.f});
+        if (Player) Player->setLocalPosition(kUnlockedPreviewAt);
         if (renderTextureParent) renderTextureParent->setLocalPosition({320.f, -56.f, 0.f});
     }
     if (title) title->text.clear();
+}
+
+// The fighters' own graph picks the card's pose by its number.
+void WatchAddAlertDialogEditePlayer::showPreview(int n) {
+    const std::string model = ProfileCards::modelOf(ProfileCards::positionOf(n));
+    if (!PlayerPostion || !engine().hasTemplate(model)) {
+        engine::Log::info("WatchAddAlertDialogEditePlayer: no preview model \"" + model + "\"");
+        return;
+    }
+    Player = engine().spawn(model, PlayerPostion);
+    if (!Player) return;
+    Player->setLocalPosition(kPreviewAt);
+    Player->setLocalScale({kPreviewScale, kPreviewScale, kPreviewScale});
+    auto animator = Player->get<engine::Animator>();
+    if (!animator) animator = Player->add<engine::Animator>();
+    animator->setGraph(std::string_view(kPreviewController));
+    animator->play(kPreviewState);
+    animator->setFloat(kPoseParameter, static_cast<float>(n));
+    Player->setLocalEulerAngles({0.f, kPreviewYaw, 0.f});
 }
 
 void WatchAddAlertDialogEditePlayer::setButtons(bool on) {
@@ -91,23 +101,11 @@ void WatchAddAlertDialogEditePlayer::UnlockPlayerWithCoins() {
     backToProfile();
 }
 
-void WatchAddAlertDialogEditePlayer::grantAdFor(int n) {
-    const std::string key = ProfileCards::adsKey(n);
-    const int watched = GameConstants::getAddNumber(key);
-    if (watched == ProfileCards::adsNeeded(n)) {
-        GameConstants::unlockItem2(key, 2);
-        GameConstants::unlockItem(ProfileCards::unlockKey(n));
-        const auto profile = UserProfileData::Share;
-        if (profile && profile->currentPlayer == n) profile->UnlockUpdateThrougAdd();
-    } else {
-        GameConstants::unlockItemADD(key, watched + 1);
-    }
-    if (Share) Share->UpdateStatus();
-}
-
 void WatchAddAlertDialogEditePlayer::UnlockPlayerWithAdds() {
-    const int n = card();
-    PluginCallBacksManager::RequestReward([n] { grantAdFor(n); });
+    // The hub's reward carries the card's fighter, so it unlocks this card whatever player
+    // selection highlights meanwhile, and finishes on the profile screen.
+    const int fighter = ProfileCards::positionOf(card());
+    PluginCallBacksManager::RequestReward([fighter] { PluginCallBacksManager::CharacterUnlock(fighter); });
 }
 
 void WatchAddAlertDialogEditePlayer::DisableButton() { setButtons(false); }

@@ -1,10 +1,12 @@
 #pragma once
 // WatchAddAlertDialogEditePlayer: the profile screen's fighter-unlock dialog
 // ("SubMenus/CharacterUnlock"). It shows the card the profile screen opened it for, with a preview,
-// its coin price and the ads it still needs, and unlocks it for coins or a rewarded ad.
+// its coin price and the ads it still needs, and unlocks it for coins or a rewarded ad (the reward
+// hub's CharacterUnlock, carrying the card's fighter).
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/Vec3.hpp"
 
 namespace engine {
 class Button;
@@ -19,6 +21,13 @@ public:
     static constexpr const char* kTemplatePath = "SubMenus/CharacterUnlock";
     static constexpr const char* kStorePath = "SubMenus/StoreMenu";
     static inline engine::Handle<WatchAddAlertDialogEditePlayer> Share{};
+    static constexpr const char* kPreviewController = "Players/Karatte";
+    static constexpr const char* kPreviewState = "PlayAction";
+    static constexpr const char* kPoseParameter = "Blend";
+    static constexpr engine::Vec3 kPreviewAt{-220.f, -50.f, 0.f};
+    static constexpr engine::Vec3 kUnlockedPreviewAt{-214.f, -50.f, 0.f};
+    static constexpr float kPreviewScale = 3.f;
+    static constexpr float kPreviewYaw = 174.f;
 
     engine::Handle<engine::Text> price, NumberOfAdds, title;
     engine::Handle<engine::Slider> TotalAdds;
@@ -36,15 +45,12 @@ public:
     void DisableButton();
     void Closed();
 
-    // The dialog's ad reward: counts the ad for card n's fighter, unlocks it once enough were
-    // watched, and only then updates the screens that are still open.
-    static void grantAdFor(int card);
-
     void remapHandles(engine::HandleRemap& r) override;
     static void declareOperations(engine::Operations<WatchAddAlertDialogEditePlayer>& ops);
 
 private:
     int card() const;
+    void showPreview(int n);
     void setButtons(bool on);
     void backToProfile();
 };

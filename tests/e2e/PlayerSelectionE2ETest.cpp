@@ -1,6 +1,7 @@
-// Player selection on the dojo binary: a locked fighter asks for its ad at once, a coin unlock and
-// an ad unlock each make their fighter current, a fighter not yet revealed ignores the tap, and the
-// coin upgrades are all kept through a killed game.
+// Player selection on the dojo binary, reached as a player does: the main menu's edit-player button
+// opens the profile screen, whose preview opens the player menu. A locked fighter asks for its ad at
+// once, a coin unlock and an ad unlock each make their fighter current, a fighter not yet revealed
+// ignores the tap, and the coin upgrades are all kept through a killed game.
 #include <gtest/gtest.h>
 
 #include "support/DriverDialogue.hpp"
@@ -10,7 +11,7 @@ namespace {
 
 using testing_support::Dialogue;
 
-constexpr const char* kScreen = "call PlayerMenu(Clone)/PlayerPanel/PlayerSelectionListner ";
+constexpr const char* kScreen = "call PlayerProfileMenuDublicate(Clone)/PlayerMenu(Clone)/PlayerPanel/PlayerSelectionListner ";
 
 std::string on(const std::string& op) { return kScreen + op; }
 
@@ -24,7 +25,10 @@ TEST(PlayerSelectionE2E, UnlocksByCoinsAndAdsAndUpgradesAreKeptThroughAKill) {
             {"set int COINS_KEY 1000", "ok"},
             {"save", "ok"},
             {"wait scene MainMenu 0.1", "ok"},
-            {"open Menus/PlayerMenu", "ok"},
+            {"call MainMenu(Clone) editPlayerButtonClicked", "ok"},
+            {"frames 2", "ok"},
+            {"exists PlayerProfileMenuDublicate(Clone)", "true"},
+            {"click PlayerProfileMenuDublicate(Clone)/Screen/PreviewButton1", "ok"},
             {"frames 2", "ok"},
             {on("ItemClick 4"), "ok"},
             {"advance 0.5", "ok"},

@@ -61,16 +61,16 @@ TEST(ProfileE2E, TheGuidedVisitFillsBothCellsAndOkKeepsTheNameOnTheWayToTheMainM
 TEST(ProfileE2E, BackRestoresTheFightersTheScreenFoundAndTheDialogUnlocksByCoinsAndByAd) {
     const testing_support::TempDir data;
     testing_support::play(Dialogue{{"set int CurrentPlayer 3", "ok"}, {"set int COINS_KEY 1000", "ok"}} + openGuided() + Dialogue{
-        {"click " + kScreen + "/Cards/Frame2/LockBox/2", "ok"},
+        {"click " + kScreen + "/CardsView/Cards/Frame2/LockBox/2", "ok"},
         {"frames 2", "ok"},
-        {"text " + kDialog + "/Price", "350"},
+        {"text " + kDialog + "/CoinButton/Price", "350"},
         {"click " + kDialog + "/CoinButton", "ok"},
         {"frames 1", "ok"},
         {"get int Player18", "1"},
         {"get int COINS_KEY", "650"},
         {"exists CharacterUnlock(Clone)", "false"},
         {"ad rewarded fill", "ok"},
-        {"click " + kScreen + "/Cards/Frame3/LockBox/3", "ok"},
+        {"click " + kScreen + "/CardsView/Cards/Frame3/LockBox/3", "ok"},
         {"frames 2", "ok"},
         {"click " + kDialog + "/VideoButton", "ok"},
         {"advance 40", "ok"},
@@ -78,7 +78,7 @@ TEST(ProfileE2E, BackRestoresTheFightersTheScreenFoundAndTheDialogUnlocksByCoins
         {"get int TotalAdds19", "2"},
         {"click " + kDialog + "/CloseButton", "ok"},
         {"frames 1", "ok"},
-        {"active " + kScreen + "/Cards/Frame3/3/Plus", "true"},
+        {"active " + kScreen + "/CardsView/Cards/Frame3/3/Plus", "true"},
         {"drag " + kGuide + "/Frame1/1 \"" + kGuide + "/Player1Cell/Player 1 Avatar\"", "ok"},
         {"get int CurrentPlayer", "17"},
         {"click " + kScreen + "/BackButton", "ok"},

@@ -1,14 +1,26 @@
 // The player-selection screen in a running game: which fighter an unlock makes current when the
 // highlight moved on meanwhile, a current fighter without a roster cell, buy-all, the upgrade rows'
-// limit across visits, and the back button putting back what the screen found.
+// limit across visits, the back button putting back what the screen found, the first play's guide,
+// where the frames go after each road into the screen, and the multiplayer and reset controls.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "menus/DefaultLevelsMenu.hpp"
+#include "menus/VersusMenuListener.hpp"
+#include "monetisation/Purchaser.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/ui/Button.hpp"
+#include "platform/engine/ui/Image.hpp"
+#include "platform/engine/ui/RectBox.hpp"
+#include "platform/engine/ui/ScrollView.hpp"
+#include "platform/fightkit/FightFramework.hpp"
+#include "roster/PlayerMenuListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
+#include "roster/UserProfileData.hpp"
 #include "state/GameConstants.hpp"
 #include "support/TestGame.hpp"
 
@@ -21,7 +33,8 @@ const std::string kScreen = "PlayerMenu(Clone)/PlayerPanel/PlayerSelectionListne
 
 class Selection {
 public:
-    explicit Selection(const std::vector<std::pair<std::string, int>>& stored, const char* rewarded = "fill") {
+    explicit Selection(const std::vector<std::pair<std::string, int>>& stored, const char* rewarded = "fill",
+                       bool openNow = true) {
         auto& store = game_.engine().store();
         store.setInt("FirstPlay", 4);
         store.setInt("PlayerCounter", 5);
@@ -29,7 +42,7 @@ public:
         for (const auto& [key, value] : stored) store.setInt(key, value);
         EXPECT_EQ(run(std::string("ad rewarded ") + rewarded), "ok");
         game_.startToMenu();
-        open();
+        if (openNow) open();
     }
     void open() {
         EXPECT_EQ(run("open Menus/PlayerMenu"), "ok");
@@ -38,6 +51,8 @@ public:
     std::string run(const std::string& line) { return game_.run(line); }
     std::string call(const std::string& op) { return run("call " + kScreen + " " + op); }
     int stored(const std::string& key) { return game_.engine().store().getInt(key, 0); }
+    void set(const std::string& key, int value) { game_.engine().store().setInt(key, value); }
+    engine::Engine& engine() { return game_.engine(); }
     PlayerSelectionListner& screen() { return *PlayerSelectionListner::share; }
 
 private:
@@ -132,6 +147,161 @@ TEST(PlayerSelection, APaidPowerUpgradeRewritesTheRowWithTheScreensPrices) {
     EXPECT_EQ(g.screen().powerPrice->text, "90");
     EXPECT_EQ(g.screen().powerTitle->text, "2");
     EXPECT_EQ(g.stored("COINS_KEY"), 1000);
+}
+
+// Step 10 of set-up: the first play draws the roster inside the guide, which holds it still.
+TEST(PlayerSelection, TheFirstPlayDrawsTheRosterInsideTheGuideWithScrollingOff) {
+    for (const int firstPlay : {1, 4}) {
+        Selection g({}, "fill", false);
+        g.set("FirstPlay", firstPlay);
+        g.open();
+        const auto& s = g.screen();
+        const bool guided = firstPlay == 1;
+        EXPECT_EQ(s.itemParent->parent() == s.tutorialImage, guided) << "FirstPlay " << firstPlay;
+        if (guided) {
+            EXPECT_EQ(s.tutorialImage->child(0), s.itemParent) << "the roster is the guide's first child";
+        }
+        EXPECT_EQ(s.scrolRect->horizontal, !guided) << "FirstPlay " << firstPlay;
+        EXPECT_FALSE(s.scrolRect->vertical);
+        EXPECT_EQ(s.tutorialImage->activeSelf(), guided);
+        EXPECT_EQ(s.arrows[0]->activeSelf(), guided);
+        EXPECT_EQ(s.doneButton->object().activeSelf(), !guided) << "done shows outside the guide";
+        // The guide frames the first fighter, whoever is current.
+        if (guided) {
+            EXPECT_EQ(s.slot1->parent(), s.locks[0]->parent());
+        }
+    }
+}
+
+// Step 13 of set-up: each road into the screen moves the frames, later flags over earlier ones.
+TEST(PlayerSelection, TheFramesFollowTheRoadIntoTheScreenInItsOrder) {
+    struct Case {
+        const char* road;
+        bool fromMainMenu, backFromVersus, backFromLevels, fromMap;
+        bool narrow;
+    };
+    const Case cases[] = {
+        {"no flag: the wide place", false, false, false, false, false},
+        {"from the main menu: the narrow place", true, false, false, false, true},
+        {"back from the levels overrides the main menu", true, false, true, false, false},
+        {"back from the versus screen wins over the levels", false, true, true, false, true},
+        {"the map level comes last", false, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        Selection g({{"CurrentPlayer", 2}, {"Player2", 1}}, "fill", false);
+        game::VersusMenuListener::backFromVersusMenu = c.backFromVersus;
+        game::PlayerMenuListener::backfromLevels = c.backFromLevels;
+        game::DefaultLevelsMenu::isMaplevel = c.fromMap;
+        // The player menu's own frame carries the main-menu state, set before the panel's first frame.
+        ASSERT_EQ(g.run("open Menus/PlayerMenu"), "ok");
+        ASSERT_TRUE(game::PlayerMenuListener::Share);
+        game::PlayerMenuListener::Share->isInMainMenu = c.fromMainMenu;
+        ASSERT_EQ(g.run("frames 2"), "ok");
+        const auto& s = g.screen();
+        const engine::Vec2 slot1 = s.slot1->get<engine::RectBox>()->anchoredPosition();
+        const engine::Vec2 slot2 = s.slot2->get<engine::RectBox>()->anchoredPosition();
+        EXPECT_EQ(slot1.x, c.narrow ? 0.f : 90.f) << c.road;
+        EXPECT_EQ(slot1.y, 0.f) << c.road;
+        EXPECT_EQ(slot2.x, c.narrow ? 95.f : 190.f) << c.road;
+        EXPECT_EQ(slot2.y, 80.f) << c.road;
+        EXPECT_EQ(s.slot1->parent(), s.locks[2]->parent()) << "the current fighter's cell";
+        EXPECT_EQ(s.slot2->parent(), s.bgSelect[2]) << c.road;
+        game::VersusMenuListener::backFromVersusMenu = game::PlayerMenuListener::backfromLevels = false;
+        game::DefaultLevelsMenu::isMaplevel = false;
+    }
+}
+
+// A purchase the player cannot pay in the multiplayer mode also locks one entry of the rows.
+TEST(PlayerSelection, AnUnpaidUpgradeInTheMultiplayerModeLocksItsEntryOnly) {
+    using fightkit::FightFramework;
+    using fightkit::MatchMode;
+    struct Case {
+        const char* op;
+        MatchMode mode;
+        int lockedEntry;  // -1: none
+    };
+    const Case cases[] = {
+        {"addDamage 1", MatchMode::MultiplayerMode, 0},
+        {"addDamage 2", MatchMode::MultiplayerMode, 2},
+        {"addHealth", MatchMode::MultiplayerMode, 3},
+        {"AddStamina", MatchMode::MultiplayerMode, 1},
+        {"addDamage 1", MatchMode::MapMode, -1},
+    };
+    for (const Case& c : cases) {
+        Selection g({{"COINS_KEY", 0}});
+        FightFramework::matchMode = c.mode;
+        ASSERT_EQ(g.call(c.op), "ok");
+        const auto& rows = g.screen().UpdateBtns;
+        ASSERT_EQ(rows.size(), 4u);
+        for (int entry = 0; entry < 4; ++entry)
+            EXPECT_EQ(rows[entry]->get<engine::Button>()->interactable, entry != c.lockedEntry)
+                << c.op << ": entry " << entry;
+        FightFramework::matchMode = MatchMode::None;
+    }
+}
+
+TEST(PlayerSelection, EachResetClearsItsOwnChoiceAndLeavesTheOthers) {
+    struct Case {
+        int resetPlayer;
+        bool switchChoice;
+        // What stays shown afterwards.
+        bool reset1, video2, reset2, done2, video, coin, glow;
+    };
+    const Case cases[] = {
+        {1, true, false, false, true, true, true, true, false},
+        {2, true, true, true, false, true, false, false, true},
+        {2, false, true, true, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        Selection g({});
+        auto& s = g.screen();
+        s.switchChoice = c.switchChoice;
+        s.player2Reset = s.isBothSelected = true;
+        for (const auto& o : {s.resetButton, s.videoButton2, s.resetButton2, s.doneButton2, s.videoButton, s.coinButton})
+            o->setActive(true);
+        const auto glow = s.slot1->child(0)->get<engine::Image>();
+        ASSERT_TRUE(glow->enabled());
+        ASSERT_EQ(g.call("ResetSelection " + std::to_string(c.resetPlayer)), "ok");
+        const std::string what = "reset " + std::to_string(c.resetPlayer) + (c.switchChoice ? " after a switch" : "");
+        EXPECT_FALSE(s.isBothSelected) << what;
+        EXPECT_EQ(s.switchChoice, c.resetPlayer == 1 ? false : c.switchChoice) << what;
+        EXPECT_EQ(s.player2Reset, c.resetPlayer == 1) << what;
+        EXPECT_EQ(s.resetButton->activeSelf(), c.reset1) << what;
+        EXPECT_EQ(s.videoButton2->activeSelf(), c.video2) << what;
+        EXPECT_EQ(s.resetButton2->activeSelf(), c.reset2) << what;
+        EXPECT_EQ(s.doneButton2->activeSelf(), c.done2) << what;
+        EXPECT_EQ(s.videoButton->activeSelf(), c.video) << what;
+        EXPECT_EQ(s.coinButton->activeSelf(), c.coin) << what;
+        EXPECT_EQ(glow->enabled(), c.glow) << what;
+        if (c.resetPlayer == 2) {
+            EXPECT_EQ(s.p2->color, engine::Color(0, 0, 0, 1)) << what;
+        }
+    }
+}
+
+TEST(PlayerSelection, TheBuyAllButtonShowsTheStoresPriceForAllFighters) {
+    Selection g({});
+    EXPECT_EQ(g.screen().InappPlayerPrice->text, "4.99 USD");
+}
+
+// The first play locks the player menu's tabs and back buttons; an ad's end must not open them.
+TEST(PlayerSelection, AfterAPaidUpgradeTheMenuButtonsComeBackOnlyOutsideTheFirstPlay) {
+    for (const int firstPlay : {1, 4}) {
+        Selection g({}, "nofill", false);
+        g.set("FirstPlay", firstPlay);
+        ASSERT_EQ(g.run("open " + std::string(game::UserProfileData::kTemplatePath)), "ok");
+        ASSERT_EQ(g.run("frames 2"), "ok");
+        game::UserProfileData::Share->InstantiatePlayer();
+        ASSERT_EQ(g.run("frames 2"), "ok");
+        const auto menu = game::PlayerMenuListener::Share;
+        ASSERT_TRUE(menu && PlayerSelectionListner::share);
+        PlayerSelectionListner::share->Power();
+        ASSERT_EQ(g.run("advance 2"), "ok");
+        EXPECT_TRUE(PlayerSelectionListner::share->backbtn->interactable) << "FirstPlay " << firstPlay;
+        EXPECT_FALSE(PlayerSelectionListner::share->doneButton->interactable) << "done stays locked";
+        for (const auto& b : {menu->playersBtn, menu->gloveBtn, menu->backBtn1, menu->backBtn2})
+            EXPECT_EQ(b->interactable, firstPlay != 1) << "FirstPlay " << firstPlay << ": " << b->object().name();
+    }
 }
 
 } // namespace

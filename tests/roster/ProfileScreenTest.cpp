@@ -1,5 +1,6 @@
-// The profile screen in a whole game: its card numbering, its drop rule on real cells, and the
-// unlock dialog's two coin variants on both sides of card 9.
+// The profile screen in a whole game: its card numbering, its drop rule on real cells, its two
+// templates, the scrolling card row and the preview buttons, and the unlock dialog: its two coin
+// variants on both sides of card 9, its preview pose and its ad through the reward hub.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,7 +14,12 @@
 #include "platform/engine/ui/DragSession.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
+#include "platform/engine/Animator.hpp"
+#include "platform/engine/ui/Button.hpp"
+#include "platform/engine/ui/ScrollView.hpp"
 #include "roster/DragAndDropCell.hpp"
+#include "roster/PlayerSelectionListner.hpp"
+#include "roster/pointerHandler.hpp"
 #include "roster/ProfileCards.hpp"
 #include "roster/UserProfileData.hpp"
 #include "roster/WatchAddAlertDialogEditePlayer.hpp"
@@ -156,6 +162,123 @@ TEST_F(ProfileScreen, ShortOfCoinsTheDialogSetsTheRequiredCoinsAndChangesNothing
     EXPECT_EQ(game::CoinsAlertDialog::requiredCoins, 350);
     EXPECT_TRUE(dialog->coinBtn->interactable) << "the buttons come back";
     EXPECT_TRUE(game::WatchAddAlertDialogEditePlayer::Share) << "the dialog stays";
+}
+
+// The menu scene's path (a player without a name) and the main menu's path open the same screen.
+TEST(ProfileTemplates, BothProfilePathsOpenTheProfileScreen) {
+    testing_support::TestGame game;
+    game.startToMenu();
+    for (const std::string path : {UserProfileData::kFirstNameTemplatePath, UserProfileData::kTemplatePath}) {
+        ASSERT_TRUE(game.engine().spawn(path)) << path;
+        game.engine().advance(0.1);
+        ASSERT_TRUE(UserProfileData::Share) << path;
+        EXPECT_EQ(UserProfileData::Share->object().root()->name(), path.substr(path.find('/') + 1) + "(Clone)");
+        EXPECT_EQ(UserProfileData::Share->locks.size(), 9u) << path;
+        UserProfileData::Share->backButtonClicked();
+        game.engine().advance(0.1);
+    }
+}
+
+TEST_F(ProfileScreen, AHeldArrowScrollsTheCardsAndATapMovesThemAlmostHalfTheRow) {
+    open(4);
+    const auto row = profile->scrolRect;
+    ASSERT_GT(row->scrollRange().x, 0.f) << "the cards reach past their view";
+    const auto right = profile->rightBtn->get<game::pointerHandler>();
+    right->OnPointerDown();
+    game.engine().advance(1.0);
+    const float held = row->normalizedPosition().x;
+    EXPECT_NEAR(held, 0.4f, 0.05f) << "0.4 of the row a second";
+    EXPECT_NEAR(profile->slider->localPosition().x, -row->scrollRange().x * held, 0.5f) << "the cards move with it";
+    right->OnPointerUp();
+    game.engine().advance(0.5);
+    EXPECT_FLOAT_EQ(row->normalizedPosition().x, held) << "let go, the row stays";
+    EXPECT_TRUE(profile->leftBtn->activeSelf());
+    EXPECT_TRUE(profile->rightBtn->activeSelf());
+    profile->LeftScrollClicked();
+    EXPECT_FLOAT_EQ(row->normalizedPosition().x, 0.f) << "a tap goes back past the start: the row stops there";
+    profile->RightScrollClicked();
+    EXPECT_NEAR(row->normalizedPosition().x, 0.4f, 0.05f);
+}
+
+// A preview fills the screen with the player menu; the menu's 3D placement stays for its own callers.
+TEST_F(ProfileScreen, APreviewButtonOpensThePlayerMenuFillingTheScreen) {
+    open(4);
+    ASSERT_TRUE(profile->previewBtn1->activeSelf()) << "an ordinary visit shows the previews";
+    EXPECT_EQ(game.run("click PlayerProfileMenuDublicate(Clone)/Screen/PreviewButton1"), "ok");
+    game.engine().advance(0.1);
+    const auto selection = game::PlayerSelectionListner::share;
+    ASSERT_TRUE(selection);
+    const auto menu = selection->object().root()->child(selection->object().root()->childCount() - 1);
+    EXPECT_EQ(selection->object().root(), profile->object().root()) << "it opens inside the profile screen";
+    ASSERT_EQ(menu->name(), "PlayerMenu(Clone)");
+    EXPECT_EQ(menu->localPosition(), (engine::Vec3{0.f, 0.f, 0.f}));
+    EXPECT_EQ(menu->localScale(), (engine::Vec3{1.f, 1.f, 1.f}));
+    profile->InstantiatePlayer();
+    game.engine().advance(0.1);
+    const auto staged = profile->object().root()->child(profile->object().root()->childCount() - 1);
+    ASSERT_NE(staged, menu);
+    EXPECT_NEAR(staged->position().x, -268.6f, 1e-3f);
+    EXPECT_NEAR(staged->position().y, -161.28f, 1e-3f);
+    EXPECT_NEAR(staged->position().z, -65.28f, 1e-3f);
+    EXPECT_EQ(staged->localScale(), (engine::Vec3{300.f, 300.f, 300.f}));
+}
+
+TEST_F(ProfileScreen, TheDialogShowsItsFightersPoseAndTheUnlockedLayoutForAnOpenCard) {
+    open(4);
+    struct Case {
+        int card;
+        bool open;
+        engine::Vec3 at;
+    };
+    for (const Case& c : {Case{3, false, {-220.f, -50.f, 0.f}}, Case{1, true, {-214.f, -50.f, 0.f}}}) {
+        profile->WatchAddAlertDialog(c.card);
+        game.engine().advance(0.1);
+        const auto dialog = game::WatchAddAlertDialogEditePlayer::Share;
+        ASSERT_TRUE(dialog && dialog->Player) << "card " << c.card;
+        const auto& model = dialog->Player;
+        EXPECT_EQ(model->parent(), dialog->PlayerPostion);
+        EXPECT_EQ(model->localPosition(), c.at) << "card " << c.card;
+        EXPECT_EQ(model->localScale(), (engine::Vec3{3.f, 3.f, 3.f}));
+        EXPECT_FLOAT_EQ(model->localEulerAngles().y, 174.f);
+        const auto animator = model->get<engine::Animator>();
+        ASSERT_TRUE(animator);
+        EXPECT_EQ(animator->graph()->name, "Players/Karatte");
+        EXPECT_EQ(animator->currentStateName(), "PlayAction");
+        EXPECT_FLOAT_EQ(animator->getFloat("Blend"), static_cast<float>(c.card)) << "the pose is chosen by the card";
+        EXPECT_EQ(dialog->coinBtn->object().activeSelf(), !c.open) << "card " << c.card;
+        EXPECT_EQ(dialog->videoBtn->object().activeSelf(), !c.open);
+        EXPECT_EQ(dialog->lockImage->activeSelf(), !c.open);
+        if (c.open) {
+            EXPECT_EQ(dialog->renderTextureParent->localPosition(), (engine::Vec3{320.f, -56.f, 0.f}));
+        }
+        dialog->Closed();
+        game.engine().advance(0.1);
+    }
+}
+
+// The dialog's reward is the hub's, carrying the card's fighter: player selection, open beside it
+// with another fighter highlighted, neither gets that fighter's ad nor keeps the card's fighter locked.
+TEST_F(ProfileScreen, TheDialogsAdUnlocksItsCardsFighterWhateverPlayerSelectionHighlights) {
+    open(4);
+    profile->InstantiatePlayer();
+    game.engine().advance(0.1);
+    const auto selection = game::PlayerSelectionListner::share;
+    ASSERT_TRUE(selection);
+    selection->newCurrentPlayer = 5;
+    EXPECT_EQ(game.run("ad rewarded fill"), "ok");
+    profile->WatchAddAlertDialog(3);
+    game.engine().advance(0.1);
+    ASSERT_TRUE(game::WatchAddAlertDialogEditePlayer::Share);
+    game::WatchAddAlertDialogEditePlayer::Share->UnlockPlayerWithAdds();
+    EXPECT_TRUE(game.advanceUntil([&] { return store().getInt("Player19") == 1; }, 40.0));
+    game.engine().advance(0.2);
+    EXPECT_EQ(store().getInt("TotalAdds19"), 2);
+    EXPECT_EQ(store().getInt("Player5"), 0);
+    EXPECT_EQ(store().getInt("TotalAdds5"), 0);
+    EXPECT_TRUE(profile->plusBtn[2]->activeSelf()) << "the profile finished the unlock of card 3";
+    EXPECT_FALSE(profile->locks[2]) << "its lock is gone";
+    EXPECT_FALSE(selection->locks[19]->activeSelf()) << "and the roster shows the fighter open";
+    EXPECT_EQ(selection->newCurrentPlayer, 5);
 }
 
 } // namespace
