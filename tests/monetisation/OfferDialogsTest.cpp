@@ -10,6 +10,7 @@
 #include "menus/AlertDialogManager.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MainMenuListener.hpp"
+#include "monetisation/AdController.hpp"
 #include "monetisation/GameOnDisk.hpp"
 #include "monetisation/InAppDialogListener.hpp"
 #include "monetisation/PopUpDialog.hpp"
@@ -229,6 +230,32 @@ TEST(ShopWayOut, TheStoreOverPlayerSelectionOnlyClosesAndTheHeadersStoreButtonWo
     EXPECT_EQ(g.run("exists StoreMenu(Clone)"), "false");
     EXPECT_EQ(mainMenus(g), 0);
     EXPECT_TRUE(game::PlayerSelectionListner::share);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OfferSales, RemoveAdsTakesTheBannerAwayAtOnceAndRewardedAdsStillPay) {
+    testing_support::TempDir data;
+    GameOnDisk g(data.path());
+    g.startToMenu();
+    const auto ads = game::AdController::instance;
+    ASSERT_TRUE(ads);
+    game::AdController::TryShowBannerAd(game::AdController::BannerAdTypes::BANNER);
+    g.run("advance 1");
+    ASSERT_TRUE(ads->isBannerAdShowing);
+
+    ASSERT_TRUE(g.engine().spawn(InAppDialogListener::kRemoveAdsPath));
+    g.run("frames 1");
+    ASSERT_EQ(g.run("call RemoveAdListner RemoveAds"), "ok");
+    g.run("advance " + std::to_string(kStoreAnswers));
+    EXPECT_EQ(g.storedInt("ADS_KEY"), 0);
+    EXPECT_FALSE(ads->isBannerAdShowing);
+
+    game::PluginCallBacksManager::RequestReward(&game::PluginCallBacksManager::GetFreeCoins);
+    g.run("advance 8");
+    EXPECT_EQ(g.storedInt("COINS_KEY"), 150);
 }
 
 } // namespace
