@@ -1,14 +1,17 @@
 #include "monetisation/MonetisationTemplates.hpp"
 
 #include "monetisation/FindAdsPluginFolder.hpp"
+#include "monetisation/InAppDialogListener.hpp"
 #include "monetisation/IOSRateMenuSupportManager.hpp"
 #include "monetisation/InAppLoadingMenu.hpp"
+#include "monetisation/Purchaser.hpp"
 #include "monetisation/InappALertDialogListener.hpp"
 #include "monetisation/NativeAndroidRateDialogListener.hpp"
 #include "monetisation/PopUpDialog.hpp"
 #include "monetisation/RateUsMenuListener.hpp"
 #include "monetisation/RewardLoadingMenuListiner.hpp"
 #include "monetisation/SliderScript.hpp"
+#include "monetisation/StoreMenuListener.hpp"
 #include "monetisation/TestingAds.hpp"
 #include "monetisation/interstitalad.hpp"
 #include "platform/engine/Engine.hpp"
@@ -157,6 +160,141 @@ void testingAds(Object& root) {
     panel->debugText = label(root, "DebugText", {0.5f, 0.2f}, {1800, 260});
 }
 
+// ---------------------------------------------------------------- the coin store and the offers
+
+// With the dialogs: over the screen or dialog that sent the player here, and under the coin alert
+// and the notice that a purchase opens (same layer, created later, drawn on top).
+constexpr int kShopLayer = 90;
+constexpr Vec2 kCloseSize{90, 90};
+
+struct CoinPackCard {
+    const char* operation;
+    const char* amount;
+};
+
+// Five packs in a row, each with its price on its buy button.
+void coinPackRow(Object& tab, const engine::Handle<StoreMenuListener>& store) {
+    constexpr CoinPackCard kCards[StoreMenuListener::kPacks] = {
+        {"BuyCoins500", "500"}, {"BuyCoins1000", "1000"}, {"BuyCoins1200", "1200"},
+        {"BuyCoins1800", "1800"}, {"BuyCoins2000", "2000"},
+    };
+    for (int i = 0; i < StoreMenuListener::kPacks; ++i) {
+        const CoinPackCard& card = kCards[i];
+        const float x = 0.1f + 0.2f * static_cast<float>(i);
+        auto& pack = image(tab, "Pack" + std::to_string(i), {x, 0.62f}, {270, 400}, "pack_card")->object();
+        image(pack, "CoinPile", {0.5f, 0.68f}, {150, 150}, "coin_pile" + std::to_string(i));
+        label(pack, "Amount", {0.5f, 0.4f}, {250, 60}, card.amount, 44);
+        label(pack, "Unit", {0.5f, 0.3f}, {250, 40}, "COINS", 28);
+        auto buy = engine::button(pack, "BuyButton", {0.5f, 0.1f}, {240, 80}, "button_buy", store, card.operation);
+        store->priceTexts.push_back(caption(buy, Purchaser::kNotForSale));
+    }
+}
+
+void storeMenu(Object& root) {
+    screenRoot(root, kShopLayer);
+    auto store = root.add<StoreMenuListener>();
+    dimmer(root, 0.6f);
+    // Below the header's bar: the coins stay in sight while the player buys.
+    auto& panel = image(root, "Panel", {0.5f, 0.45f}, {1640, 880}, "popup_panel")->object();
+    label(panel, "Title", {0.5f, 0.94f}, {600, 80}, "STORE", 56);
+    caption(engine::button(panel, "CoinsTab", {0.35f, 0.84f}, {300, 80}, "tab", store, "OnCoinsBtnClick"), "COINS");
+    caption(engine::button(panel, "EnergyTab", {0.65f, 0.84f}, {300, 80}, "tab", store, "OnEnergyBtnClick"), "ENERGY");
+    caption(engine::button(panel, "BackButton", {0.04f, 0.93f}, kCloseSize, "button_close", store, "OnBack"), "X");
+
+    auto coins = widget(panel, "Coins", {0.5f, 0.42f}, {1560, 700});
+    coinPackRow(*coins, store);
+    auto freeCoins = engine::button(*coins, "FreeCoinsButton", {0.3f, 0.1f}, {560, 100}, "button_video", store, "OnAdClick");
+    caption(freeCoins, "WATCH AD: 50 COINS");
+    auto video = engine::button(*coins, "VideoCoinsButton", {0.7f, 0.1f}, {560, 100}, "button_video", store, "OnAdClick2");
+    caption(video, "6 ADS: 700 COINS");
+    store->coinsParent = coins;
+
+    auto energy = widget(panel, "Energy", {0.5f, 0.42f}, {1560, 700});
+    label(*energy, "EnergyText", {0.5f, 0.55f}, {1300, 200}, "No energy to buy here: every fight in the dojo is free.", 44);
+    energy->setActive(false);
+    store->EnergyParent = energy;
+}
+
+// The listener sits on a child named for what it sells; the buttons call it there.
+engine::Handle<InAppDialogListener> offerListener(Object& panel, const char* listenerName) {
+    return stretched(panel, listenerName)->add<InAppDialogListener>();
+}
+
+struct OneOffer {
+    const char* listenerName;
+    const char* title;
+    const char* pitch;
+    const char* operation;
+    engine::Handle<engine::Button> InAppDialogListener::*button;
+};
+
+// A popup that sells one product: its price on the buy button, the doubled price beside it.
+void offerPopup(Object& root, const OneOffer& offer) {
+    screenRoot(root, kShopLayer);
+    dimmer(root, 0.7f);
+    auto& panel = image(root, "Panel", {0.5f, 0.5f}, {1100, 720}, "popup_panel")->object();
+    const auto dialog = offerListener(panel, offer.listenerName);
+    dialog->panelParent = panel.handle();
+    label(panel, "Title", {0.5f, 0.86f}, {1000, 90}, offer.title, 56);
+    label(panel, "Pitch", {0.5f, 0.64f}, {960, 200}, offer.pitch, 38);
+    label(panel, "WasLabel", {0.5f, 0.4f}, {300, 50}, "INSTEAD OF", 26);
+    dialog->discountPrice = label(panel, "DiscountPrice", {0.5f, 0.33f}, {400, 60}, Purchaser::kNotForSale, 36);
+    auto buy = engine::button(panel, "BuyButton", {0.5f, 0.15f}, {420, 110}, "button_buy", dialog, offer.operation);
+    dialog->priceTexts.push_back(caption(buy, Purchaser::kNotForSale));
+    dialog->buttonParent = buy->objectHandle();
+    (*dialog).*offer.button = buy;
+    caption(engine::button(panel, "CloseButton", {0.95f, 0.92f}, kCloseSize, "button_close", dialog, "CloseDialog"), "X");
+}
+
+void characterUnlockPopup(Object& root) {
+    offerPopup(root, {"CharacterListner", "ALL FIGHTERS", "Unlock every fighter of the dojo now.", "BuyAllCharacter",
+                      &InAppDialogListener::unlockFighterBtn});
+}
+
+void removeAdsPopup(Object& root) {
+    offerPopup(root, {"RemoveAdListner", "NO ADS", "Fight on without ads between your fights.", "RemoveAds",
+                      &InAppDialogListener::removeAdsBtn});
+}
+
+void vipMembershipPopup(Object& root) {
+    offerPopup(root, {"Vip listner", "VIP MEMBERSHIP",
+                      "No ads, every fighter, every belt, every level and every mode.", "UnlockPreiumOffer",
+                      &InAppDialogListener::unlockAllBtn});
+}
+
+struct OfferCard {
+    const char* name;
+    const char* title;
+    const char* operation;
+};
+
+// Six cards, in the order of the offer store's prices; the premium card is the wide one.
+void offerStore(Object& root) {
+    constexpr OfferCard kCards[] = {
+        {"RemoveAdsCard", "NO ADS", "RemoveAds1"},         {"FightersCard", "ALL FIGHTERS", "BuyAllCharacter1"},
+        {"LevelsCard", "ALL LEVELS", "UnlockAllLevels"},   {"ModesCard", "ALL MODES", "UnlockAllModes"},
+        {"CoinsCard", "10000 COINS", "BuyCoins10000"},     {"PremiumCard", "EVERYTHING", "UnlockPreiumOffer1"},
+    };
+    screenRoot(root, kShopLayer);
+    dimmer(root, 0.7f);
+    auto& panel = image(root, "Panel", {0.5f, 0.45f}, {1640, 880}, "popup_panel")->object();
+    const auto dialog = offerListener(panel, "StoreMenuListener");
+    dialog->panelParent = panel.handle();
+    label(panel, "Title", {0.5f, 0.93f}, {800, 80}, "OFFERS", 56);
+    auto row = widget(panel, "Cards", {0.5f, 0.45f}, {1560, 640});
+    dialog->buttonParent = row;
+    int slot = 0;
+    for (const OfferCard& card : kCards) {
+        const float x = 0.09f + 0.164f * static_cast<float>(slot++);
+        auto& box = image(*row, card.name, {x, 0.5f}, {240, 560}, "offer_card")->object();
+        label(box, "Title", {0.5f, 0.8f}, {230, 120}, card.title, 34);
+        auto buy = engine::button(box, "BuyButton", {0.5f, 0.12f}, {220, 90}, "button_buy", dialog, card.operation);
+        dialog->priceTexts.push_back(caption(buy, Purchaser::kNotForSale));
+        dialog->panels.push_back(box.handle());
+    }
+    caption(engine::button(panel, "CloseButton", {0.96f, 0.93f}, kCloseSize, "button_close", dialog, "CloseDialog"), "X");
+}
+
 } // namespace
 
 void registerMonetisationTemplates(engine::Engine& eng) {
@@ -172,6 +310,11 @@ void registerMonetisationTemplates(engine::Engine& eng) {
     registerScreen(eng, NativeAndroidRateDialogListener::kTemplatePath, nativeRateDialog);
     registerScreen(eng, IOSRateMenuSupportManager::kTemplatePath, iosRateMenu);
     registerScreen(eng, TestingAds::kTemplatePath, testingAds);
+    registerScreen(eng, StoreMenuListener::kTemplatePath, storeMenu);
+    registerScreen(eng, InAppDialogListener::kCharacterUnlockPath, characterUnlockPopup);
+    registerScreen(eng, InAppDialogListener::kRemoveAdsPath, removeAdsPopup);
+    registerScreen(eng, InAppDialogListener::kVipPath, vipMembershipPopup);
+    registerScreen(eng, InAppDialogListener::kOfferStorePath, offerStore);
 }
 
 } // namespace game

@@ -28,6 +28,7 @@
 #include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsEvents.hpp"
 #include "monetisation/AnalyticsManager.hpp"
+#include "monetisation/CoinsAlert.hpp"
 #include "monetisation/InappReviewManager.hpp"
 #include "monetisation/PopUpDialog.hpp"
 #include "platform/engine/Device.hpp"
@@ -269,6 +270,7 @@ void PluginCallBacksManager::WatchAdToGetCoins1() {
         return;
     }
     GameConstants::saveAds2(0);
+    showCoinsAlert(kCoinPack, "PluginCallBacksManager.WatchAdToGetCoins1");
     addCoins(kCoinPack);
     HeaderMenuListener::refreshCoins();
 }
@@ -328,10 +330,7 @@ void PluginCallBacksManager::UnlockModeRobot() {
 void PluginCallBacksManager::GetFreeCoins() {
     addCoins(kFreeCoins);
     HeaderMenuListener::refreshCoins();
-    AlertDialogManager::descriptionText = "You Got " + std::to_string(kFreeCoins) + " Coins.";
-    AlertDialogManager::Video = 0;
-    AlertDialogManager::coinAdded = 1;
-    AlertDialogManager::open("PluginCallBacksManager.GetFreeCoins");
+    showCoinsAlert(kFreeCoins, "PluginCallBacksManager.GetFreeCoins");
 }
 
 void PluginCallBacksManager::GetFreeLevel() {

@@ -48,12 +48,11 @@ TEST_F(LevelMapE2E, TheFirstLockedLevelIsBoughtWithAHundredCoinsNotWithNinetyNin
     EXPECT_EQ(game.run("screens"), "MainMenu(Clone), LevelUnlock(Clone)");
 
     ASSERT_EQ(game.run("set int COINS_KEY 99"), "ok");
-    {
-        engine::LogCapture log;
-        ASSERT_EQ(game.run("click LevelUnlock(Clone)/Box/CoinButton"), "ok");
-        ASSERT_EQ(game.run("frames 1"), "ok");
-        EXPECT_TRUE(log.contains("SubMenus/StoreMenu")) << "the store is asked for, and is not there yet";
-    }
+    ASSERT_EQ(game.run("click LevelUnlock(Clone)/Box/CoinButton"), "ok");
+    ASSERT_EQ(game.run("frames 1"), "ok");
+    EXPECT_EQ(game.run("screens"), "MainMenu(Clone), LevelUnlock(Clone), StoreMenu(Clone)") << "the store opens over it";
+    ASSERT_EQ(game.run("call StoreMenu(Clone) OnBack"), "ok");
+    ASSERT_EQ(game.run("frames 1"), "ok");
     EXPECT_EQ(game.run("screens"), "MainMenu(Clone), LevelUnlock(Clone)");
     EXPECT_EQ(game.run("get int Level.005.StarsCount17253"), "0");
     EXPECT_EQ(game.run("get int COINS_KEY"), "99");

@@ -127,13 +127,12 @@ TEST_F(AlertTest, TooFewCoinsSendThePlayerToTheStoreAskingAThousand) {
     int confirmed = 0;
     auto heard = AlertDialogManager::AlertDialogConfirmButtonClicked.subscribe([&] { ++confirmed; });
     auto alert = open();
-    engine::LogCapture log;
     alert->unlockModeCoins();
 
     EXPECT_EQ(GameConstants::getCoins(), 999);
     EXPECT_EQ(store().getInt("UnlockedModeKnockout", 0), 0);
     EXPECT_EQ(game::CoinsAlertDialog::requiredCoins, 1000);
-    EXPECT_TRUE(log.contains("SubMenus/StoreMenu")) << "the store is not built yet: said so";
+    EXPECT_EQ(run("exists StoreMenu(Clone)"), "true") << "the store opens for the coins";
     EXPECT_FALSE(GameConstants::koMode);
     EXPECT_TRUE(GameConstants::arcadeMode) << "the store fallback leaves the endless run's flag";
     for (std::size_t i : {1u, 2u}) EXPECT_TRUE(alert->unlockEpisode->child(i)->get<engine::Button>()->interactable);

@@ -213,17 +213,15 @@ TEST_F(LevelMap, TheStarsKeyOfTheLastBeltsBoss) {
     EXPECT_EQ(MapProgressManager::GetLevelKey(10), "Level.010.StarsCount17259");
 }
 
-TEST_F(LevelMap, TheUnlockDialogWithTooFewCoinsAsksForTheStoreAndStays) {
+TEST_F(LevelMap, TheUnlockDialogWithTooFewCoinsOpensTheStoreAndStaysUnderIt) {
     openMap(3, 4);
     ASSERT_EQ(run("click MapMenu(Clone)/Levels/Level6"), "ok");
     ASSERT_EQ(run("frames 1"), "ok");
     ASSERT_EQ(screens(), "MainMenu(Clone), LevelUnlock(Clone)");
     GameConstants::updateCoins(99);
-    engine::LogCapture log;
     ASSERT_EQ(run("call LevelUnlock(Clone) UnlockNextLevelCoins"), "ok");
     ASSERT_EQ(run("frames 1"), "ok");
-    EXPECT_TRUE(log.contains("\"SubMenus/StoreMenu\" is not there yet; the dialog stays"));
-    EXPECT_EQ(screens(), "MainMenu(Clone), LevelUnlock(Clone)");
+    EXPECT_EQ(screens(), "MainMenu(Clone), LevelUnlock(Clone), StoreMenu(Clone)");
     EXPECT_EQ(game::AlertDialogManager::coinAdded, 1);
     EXPECT_TRUE(BridgeMapListener::IsLevelLocked(6));
     EXPECT_EQ(GameConstants::getCoins(), 99);
