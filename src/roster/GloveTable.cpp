@@ -6,6 +6,8 @@
 
 #include "fight/FighterModelRig.hpp"
 #include "platform/engine/Renderer.hpp"
+#include "platform/fightkit/FightFramework.hpp"
+#include "state/GameConstants.hpp"
 
 namespace game {
 
@@ -56,6 +58,19 @@ std::optional<GloveTable::Look> GloveTable::putOn(const Arms& arms, int glove, c
         if (const auto renderer = mesh->get<engine::Renderer>()) renderer->material = material;
     }
     return row;
+}
+
+Handle<Object> GloveTable::currentFighterTemplate() {
+    const auto& characters = fightkit::FightFramework::fightConfig.characters;
+    const int current = GameConstants::getCurrentPlayer();
+    if (current < 0 || static_cast<std::size_t>(current) >= characters.size() || !characters[static_cast<std::size_t>(current)])
+        throw std::runtime_error("the current fighter " + std::to_string(current) + " is not in the roster");
+    return characters[static_cast<std::size_t>(current)]->characterPrefab;
+}
+
+std::optional<GloveTable::Look> GloveTable::dressCurrentFighter(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials) {
+    const auto material = glove >= 0 && static_cast<std::size_t>(glove) < materials.size() ? materials[static_cast<std::size_t>(glove)] : nullptr;
+    return putOn(findArms(currentFighterTemplate()), glove, material);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 // new-fighter popup all dress their models through here, so they always agree.
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string_view>
 
 #include "platform/engine/Handle.hpp"
@@ -40,6 +41,12 @@ public:
     // Glove meshes 1 to 8 off on both arms, then the glove's own mesh on with `material`. A number
     // outside the table leaves the arms bare and gives nothing; throws when an arm lacks the mesh.
     static std::optional<Look> putOn(const Arms& arms, int glove, const std::shared_ptr<engine::Material>& material);
+
+    // The current fighter's model template; throws when the roster has no such fighter.
+    static engine::Handle<engine::Object> currentFighterTemplate();
+    // The current fighter's model template, its bones looked up afresh, dressed in `glove` with
+    // that glove's entry of `materials` (none past its end). Throws as findArms does.
+    static std::optional<Look> dressCurrentFighter(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials);
 };
 
 } // namespace game

@@ -1,6 +1,8 @@
 #include "roster/RosterStatics.hpp"
 
+#include "roster/ComboCardListener.hpp"
 #include "roster/PlayerMenuListener.hpp"
+#include "roster/PlayerPopUpListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
 #include "roster/UserProfileData.hpp"
 #include "roster/WatchAddAlertDialogEditePlayer.hpp"
@@ -22,6 +24,9 @@ const StartValues kStart{
     // the player menu
     PlayerMenuListener::Share,
     PlayerMenuListener::backfromLevels,
+    // the combo cards and the new-fighter popup
+    ComboCardListener::Share,
+    PlayerPopUpListener::Share,
 };
 
 } // namespace

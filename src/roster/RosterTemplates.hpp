@@ -1,6 +1,7 @@
 #pragma once
 // The roster's screen templates: the player menu with its players panel ("Menus/PlayerMenu"), the
-// profile screen and its fighter-unlock dialog.
+// profile screen and its fighter-unlock dialog, the combo cards before a fight ("SubMenus/ComboCard")
+// and the new-fighter popup ("Menus/PlayerPopUp").
 namespace engine {
 class Engine;
 }
