@@ -146,7 +146,7 @@ void buildSwitchDialog(Object& root) {
 
 // The menu models' controller: the player's side stands in "State2", the opponent's in "State3"
 // ("Stat" on the versus screen); the main menu's stand idles in "Idle 1", taunts and strikes its
-// poses "St1" to "St6".
+// poses "St1" to "St6"; the new-fighter popup presents in "PopUp1" and cheers in "Victori".
 engine::AnimationGraph menuModelController() {
     engine::AnimationGraph graph;
     graph.name = MenuFighterModel::kControllerPath;
@@ -154,7 +154,9 @@ engine::AnimationGraph menuModelController() {
                     {.name = "State3", .clip = {"Idle", 1.f, true}, .loop = true},
                     {.name = "Stat", .clip = {"Idle", 1.f, true}, .loop = true},
                     {.name = "Idle 1", .clip = {"Idle 1", 1.f, true}, .loop = true},
-                    {.name = "taunt", .clip = {"taunt", 2.f, false}, .next = "Idle 1"}};
+                    {.name = "taunt", .clip = {"taunt", 2.f, false}, .next = "Idle 1"},
+                    {.name = "PopUp1", .clip = {"PopUp1", 1.f, true}, .loop = true},
+                    {.name = "Victori", .clip = {"Victori", 2.f, true}, .loop = true}};
     for (int pose = 1; pose <= 6; ++pose) {
         const std::string name = "St" + std::to_string(pose);
         graph.states.push_back({.name = name, .clip = {name, 1.5f, false}, .next = "Idle 1"});

@@ -18,6 +18,7 @@
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "monetisation/PopUpDialog.hpp"
 #include "monetisation/ScreenPurchase.hpp"
+#include "roster/ComboCardLists.hpp"
 #include "roster/GloveTable.hpp"
 #include "roster/PlayerMenuListener.hpp"
 #include "platform/engine/Device.hpp"
@@ -198,8 +199,7 @@ void MainMenuListener::applyGloveOncePerRun() {
 
 void MainMenuListener::resetRunState() {
     GameConstants::levelsMenu = false;
-    GameConstants::claimedCards =
-        store().has("ClaimedCards") ? GameConstants::parseCardList(store().getString("ClaimedCards", "")) : std::vector<int>{};
+    ComboCardLists::loadClaimedForFight();
     GameConstants::trialPlayer1 = 0;
     GameConstants::trialPlayer2 = 0;
     setActive(extracoins, false);

@@ -10,6 +10,8 @@
 #include "platform/engine/Operations.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FighterController.hpp"
+#include "roster/ComboCardListener.hpp"
+#include "roster/ComboCardLists.hpp"
 #include "state/GameConstants.hpp"
 #include "state/MapProgressManager.hpp"
 
@@ -110,8 +112,15 @@ void TestingToolsListiner::UnlockAllPlayers() {
 void TestingToolsListiner::ComboCard(int card) {
     // The cards still to draw and their keys belong to the combo-card screen; without it open there
     // is nothing to take the card from.
-    engine::Log::info("TestingToolsListiner.ComboCard: card " + std::to_string(card) +
-                      " not claimed: the combo-card screen is not open");
+    const auto screen = ComboCardListener::Share;
+    if (!screen) {
+        engine::Log::info("TestingToolsListiner.ComboCard: card " + std::to_string(card) +
+                          " not claimed: the combo-card screen is not open");
+        return;
+    }
+    GameConstants::comboGet = true;
+    std::erase(screen->remainingCards, card);
+    ComboCardLists::claim(card);
 }
 
 void TestingToolsListiner::UnlockAllCombos() {

@@ -41,7 +41,10 @@
 #include "platform/engine/ui/Text.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FighterController.hpp"
+#include "roster/ComboCardListener.hpp"
+#include "roster/ComboCardLists.hpp"
 #include "roster/GlovesMenuListener.hpp"
+#include "roster/PlayerPopUpListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
 #include "roster/ProfileCards.hpp"
 #include "roster/StatUpgrades.hpp"
@@ -294,17 +297,7 @@ void PluginCallBacksManager::DoubleAdInfinite() {
     dialog->AfterAd();
 }
 
-void PluginCallBacksManager::PlayerUnlock() {
-    guardedReward("an error ocuured here", [] {
-        const int fighter = GameConstants::getPlayersCounter();
-        engine::Log::info(std::to_string(fighter) + " Player Unlock");
-        GameConstants::unlockItem(GameConstants::key("Player", fighter));
-        GameConstants::saveCurrentPlayer(fighter);
-        saveNow();
-        AnalyticsEvents::send(AnalyticsEvents::PlayerUnlockInSummary,
-                              {{AnalyticsEvents::PlayerIndex, std::to_string(fighter)}});
-    });
-}
+void PluginCallBacksManager::PlayerUnlock() { PlayerUnlock(GameConstants::getPlayersCounter()); }
 
 void PluginCallBacksManager::UnlockModeKO() { unlockModeByAds(ModeUnlock::knockout); }
 void PluginCallBacksManager::UnlockModeMultiPlayer() { unlockModeByAds(ModeUnlock::multiplayer); }
@@ -501,6 +494,47 @@ void PluginCallBacksManager::UnlockGlove(int glove) {
         return;
     }
     shop->AfterADFor(glove, wornBefore);
+}
+
+// ---------------------------------------------------------------- rewards of the roster's pop-ups
+
+void PluginCallBacksManager::PlayerUnlock(int fighter) {
+    guardedReward("an error ocuured here", [fighter] {
+        engine::Log::info(std::to_string(fighter) + " Player Unlock");
+        GameConstants::unlockItem(GameConstants::key("Player", fighter));
+        GameConstants::saveCurrentPlayer(fighter);
+        saveNow();
+        if (const auto popup = PlayerPopUpListener::Share) {
+            popup->setButtonsInteractable(false);
+            popup->ChangePlayerGLove();
+            popup->DestroyMe();
+            saveNow();  // the new fighter's glove factor too
+        }
+        AnalyticsEvents::send(AnalyticsEvents::PlayerUnlockInSummary, {{AnalyticsEvents::PlayerIndex, std::to_string(fighter)}});
+    });
+}
+
+void PluginCallBacksManager::UnlockGloveCardMenu(int glove) {
+    engine::Log::info("After Ad");
+    const auto screen = ComboCardListener::Share;
+    if (!screen || screen->closing()) {
+        ComboCardListener::ownAndWear(glove, ComboCardListener::templateMaterials());
+        return;
+    }
+    screen->gloveNum = glove;
+    screen->AfterAD();
+    screen->DestroyMe();
+}
+
+void PluginCallBacksManager::ComboCard(int card) {
+    GameConstants::comboGet = true;
+    ComboCardLists::claim(card);
+    AnalyticsEvents::send(AnalyticsEvents::CombosUnlock, {{AnalyticsEvents::Comboid, std::to_string(card)}});
+    engine::Log::info("ComboCard: card " + std::to_string(card) + " claimed");
+    const auto screen = ComboCardListener::Share;
+    if (!screen) return;
+    std::erase(screen->remainingCards, card);
+    screen->DestroyMe();
 }
 
 // ---------------------------------------------------------------- reward of the fight

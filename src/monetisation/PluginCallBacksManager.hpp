@@ -63,6 +63,7 @@ public:
     static void FreeSpin();
     static void WatchAdToGetCoins1();
     static void DoubleAdInfinite();
+    // The fighter the fighter counter names now; a request carries its fighter (below).
     static void PlayerUnlock();
     static void UnlockModeKO();
     static void UnlockModeMultiPlayer();
@@ -98,6 +99,16 @@ public:
     // `glove`, the glove of the request, is owned, worn and saved whether or not the shop is still
     // open; the open shop then shows it.
     static void UnlockGlove(int glove);
+    // ---------------------------------------------------------------- rewards of the roster's pop-ups
+    // Each carries its target from the request, stores and saves it first, and touches its screen
+    // only while that screen is still open.
+    // The new-fighter popup's fighter: unlocked and made current; the open popup dresses it and
+    // strikes its victory pose.
+    static void PlayerUnlock(int fighter);
+    // The combo-card screen's glove card: the glove owned and worn; the open screen closes.
+    static void UnlockGloveCardMenu(int glove);
+    // The combo-card screen's paid card: card id `card` claimed; the open screen closes.
+    static void ComboCard(int card);
 
     // ---------------------------------------------------------------- reward of the fight
     // The power combo the loader asked for, played in the running fight.

@@ -77,4 +77,8 @@ std::shared_ptr<engine::Material> GloveTable::materialOf(const std::vector<std::
     return glove >= 0 && static_cast<std::size_t>(glove) < materials.size() ? materials[static_cast<std::size_t>(glove)] : nullptr;
 }
 
+std::optional<GloveTable::Look> GloveTable::dressCurrentFighter(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials) {
+    return putOn(findArms(currentFighterTemplate()), glove, materialOf(materials, glove));
+}
+
 } // namespace game

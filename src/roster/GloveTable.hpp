@@ -48,6 +48,9 @@ public:
     // A screen's material of `glove`, or none when its list has no such entry.
     static std::shared_ptr<engine::Material> materialOf(const std::vector<std::shared_ptr<engine::Material>>& materials,
                                                         int glove);
+    // The current fighter's model template, its bones looked up afresh, dressed in `glove` with
+    // that glove's entry of `materials` (none past its end). Throws as findArms does.
+    static std::optional<Look> dressCurrentFighter(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials);
 };
 
 } // namespace game

@@ -1,7 +1,9 @@
 #include "roster/RosterStatics.hpp"
 
+#include "roster/ComboCardListener.hpp"
 #include "roster/GlovesMenuListener.hpp"
 #include "roster/PlayerMenuListener.hpp"
+#include "roster/PlayerPopUpListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
 #include "roster/UserProfileData.hpp"
 #include "roster/WatchAddAlertDialogEditePlayer.hpp"
@@ -25,6 +27,9 @@ const StartValues kStart{
     PlayerMenuListener::backfromLevels,
     // the gloves shop
     GlovesMenuListener::Share,
+    // the combo cards and the new-fighter popup
+    ComboCardListener::Share,
+    PlayerPopUpListener::Share,
 };
 
 } // namespace

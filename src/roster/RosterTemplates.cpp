@@ -3,8 +3,12 @@
 #include <string>
 #include <tuple>
 
+#include "monetisation/Purchaser.hpp"
+#include "platform/engine/Animator.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Material.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/Renderer.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/DragItem.hpp"
 #include "platform/engine/ui/Image.hpp"
@@ -14,13 +18,11 @@
 #include "platform/engine/ui/ScrollView.hpp"
 #include "platform/engine/ui/Slider.hpp"
 #include "platform/engine/ui/Text.hpp"
-#include "platform/engine/Animator.hpp"
-#include "platform/engine/Material.hpp"
-#include "platform/engine/Renderer.hpp"
-#include "monetisation/Purchaser.hpp"
+#include "roster/ComboCardListener.hpp"
 #include "roster/DragAndDropCell.hpp"
 #include "roster/GlovesMenuListener.hpp"
 #include "roster/PlayerMenuListener.hpp"
+#include "roster/PlayerPopUpListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
 #include "roster/ProfileCards.hpp"
 #include "roster/UserProfileData.hpp"
@@ -406,6 +408,110 @@ void buildCharacterUnlock(Object& root) {
     engine::caption(engine::button(*box, "CloseButton", {0.95f, 0.95f}, {80, 80}, "Close", dialog, "Closed"), "X");
 }
 
+// ---------------------------------------------------------------- combo cards and the new-fighter popup
+
+constexpr int kComboCardLayer = 12;   // over the menus the versus screen leaves behind
+constexpr int kPlayerPopUpLayer = 12; // over the after-battle screen it hides
+constexpr float kSlotX[ComboCardListener::kSlots] = {0.25f, 0.5f, 0.75f};
+
+// The sixteen glove looks, one material each, named as every screen that dresses a fighter names them.
+std::vector<std::shared_ptr<engine::Material>> gloveMaterials() {
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (int glove = 0; glove < 16; ++glove)
+        materials.push_back(engine::Material::make("Glove" + std::to_string(glove), "GloveTexture" + std::to_string(glove)));
+    return materials;
+}
+
+const char* const kGloveNames[16] = {"Training Wraps", "Bamboo Mitts",  "Red Lantern",  "River Stone",
+                                     "Paper Crane",    "Ember Fist",    "Black Pearl",  "Autumn Leaf",
+                                     "Sea Breeze",     "Golden Carp",   "Jade Knuckle", "Mountain Mist",
+                                     "Night Owl",      "Thunder Drum",  "Iron Lotus",   "Dragon Scale"};
+
+Handle<Object> badge(Object& parent, const char* name, const char* sprite, const char* text) {
+    auto b = image(parent, name, {0.5f, 0.08f}, {300, 80}, sprite);
+    label(b->object(), "Label", {0.5f, 0.5f}, {280, 70}, text, 34);
+    return b->objectHandle();
+}
+
+// Glove card s lies in the place of slot 2 - s, under the combo cards that cover it.
+void gloveCard(Object& root, ComboCardListener& screen, const Handle<ComboCardListener>& target, int s) {
+    const float x = kSlotX[ComboCardListener::kSlots - 1 - s];
+    auto b = engine::button(root, "GloveCard" + std::to_string(s + 1), {x, 0.5f}, {420, 600}, "GloveCardFrame");
+    b->addClick(Handle<engine::Component>(target), "claimGlove", engine::Arg(s));
+    screen.gloveBtns.push_back(b);
+    screen.gloveCardsImg.push_back(image(b->object(), "Picture", {0.5f, 0.62f}, {300, 300}, "Gloves/0"));
+    screen.GloveNameTxt.push_back(label(b->object(), "Name", {0.5f, 0.32f}, {400, 60}, "", 36));
+    screen.GloveDmgTxt.push_back(label(b->object(), "Bonus", {0.42f, 0.22f}, {120, 50}, "5", 34));
+    label(b->object(), "BonusCaption", {0.65f, 0.22f}, {200, 50}, "% damage", 30);
+    badge(b->object(), "AdBadge", "button_video", "WATCH AD");
+}
+
+// Combo card s: its button (the picture, then the badges the deal hides), damage, name and the
+// marker that shows when the slot has no card left to deal.
+void comboCard(Object& root, ComboCardListener& screen, const Handle<ComboCardListener>& target, int s,
+               Handle<Object>& cardObject, Handle<engine::Button>& cardButton, Handle<Object>& claimed) {
+    cardObject = widget(root, "Card" + std::to_string(s + 1), {kSlotX[s], 0.5f}, {420, 600});
+    cardButton = engine::button(*cardObject, "Button", {0.5f, 0.5f}, {420, 600}, "ComboCardFrame");
+    cardButton->addClick(Handle<engine::Component>(target), "ComboCard", engine::Arg(s));
+    screen.comboCards.push_back(image(cardButton->object(), "Picture", {0.5f, 0.62f}, {340, 300}, "ComboCards/0"));
+    if (s == 0) {
+        screen.useBtn = badge(cardButton->object(), "FreeBadge", "button_green", "FREE");
+        screen.useBtn->setActive(false);
+        screen.freeBtn = badge(cardButton->object(), "AdBadge", "button_video", "WATCH AD");
+    } else {
+        badge(cardButton->object(), "AdBadge", "button_video", "WATCH AD");
+    }
+    screen.ComboText.push_back(label(*cardObject, "Damage", {0.38f, 0.22f}, {160, 50}, "", 34));
+    label(*cardObject, "DamageCaption", {0.63f, 0.22f}, {200, 50}, "damage", 30);
+    screen.ComboNames.push_back(label(*cardObject, "Name", {0.5f, 0.32f}, {400, 60}, "", 36));
+    auto marker = image(*cardObject, "Claimed", {0.5f, 0.5f}, {420, 600}, {}, engine::Color(0.f, 0.f, 0.f, 0.6f));
+    label(marker->object(), "Label", {0.5f, 0.5f}, {400, 80}, "ALL CLAIMED", 40);
+    marker->object().setActive(false);
+    claimed = marker->objectHandle();
+}
+
+void buildComboCard(Object& root) {
+    engine::screenRoot(root, kComboCardLayer);
+    engine::dimmer(root, 0.85f);
+    auto target = root.add<ComboCardListener>();
+    ComboCardListener& s = *target;
+    label(root, "Title", {0.5f, 0.9f}, {1200, 100}, "CHOOSE A COMBO FOR THE FIGHT", 56);
+    for (int slot = 0; slot < ComboCardListener::kSlots; ++slot) gloveCard(root, s, target, slot);
+    comboCard(root, s, target, 0, s.Card1, s.card1Btn, s.claimedBtn1);
+    comboCard(root, s, target, 1, s.Card2, s.card2Btn, s.claimedBtn2);
+    comboCard(root, s, target, 2, s.Card3, s.card3Btn, s.claimedBtn3);
+    s.LooseBtn = engine::button(root, "NoThanksButton", {0.15f, 0.1f}, {300, 100}, "button_back", target, "looseBtn");
+    engine::caption(s.LooseBtn, "NO THANKS");
+    s.skipBtn = engine::button(root, "SkipButton", {0.85f, 0.1f}, {300, 100}, "button_green", target, "skipButton");
+    engine::caption(s.skipBtn, "SKIP");
+    s.materials = gloveMaterials();
+    for (int glove = 0; glove < 16; ++glove) {
+        s.names.emplace_back(kGloveNames[glove]);
+        s.Gloveimgs.push_back("Gloves/" + std::to_string(glove));
+    }
+}
+
+void buildPlayerPopUp(Object& root) {
+    engine::screenRoot(root, kPlayerPopUpLayer);
+    engine::dimmer(root, 0.7f);
+    auto target = root.add<PlayerPopUpListener>();
+    PlayerPopUpListener& p = *target;
+    image(root, "Panel", {0.5f, 0.5f}, {1100, 900}, "PopUpPanel");
+    label(root, "Title", {0.5f, 0.86f}, {1000, 90}, "NEW FIGHTER!", 64);
+    p.CharacterName = label(root, "CharacterName", {0.5f, 0.76f}, {900, 70}, "", 44);
+    p.punchLinesText = label(root, "PunchLine", {0.5f, 0.3f}, {900, 60}, "", 32);
+    p.avatar = image(root, "Avatar", {0.5f, 0.52f}, {380, 380}, "CharacterAvatar/1");
+    // The model stands in the scene, in front of the panel; the victory stand waits for the claim.
+    p.basePlayer = root.addChild("BasePlayer");
+    p.basePlayer2 = root.addChild("BasePlayer2");
+    p.basePlayer2->setActive(false);
+    p.claimBtn = engine::button(root, "ClaimButton", {0.65f, 0.15f}, {360, 110}, "button_video", target, "claimPlayerViaAd");
+    engine::caption(p.claimBtn, "CLAIM");
+    p.backBtn = engine::button(root, "NoThanksButton", {0.35f, 0.15f}, {360, 110}, "button_back", target, "noThanks");
+    engine::caption(p.backBtn, "NO THANKS");
+    p.materials = gloveMaterials();
+}
+
 } // namespace
 
 void registerRosterTemplates(engine::Engine& engine) {
@@ -414,6 +520,8 @@ void registerRosterTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, UserProfileData::kFirstNameTemplatePath, buildProfileMenu);
     engine::registerScreen(engine, WatchAddAlertDialogEditePlayer::kTemplatePath, buildCharacterUnlock);
     engine::registerScreen(engine, GlovesMenuListener::kTemplatePath, buildGlovesMenu);
+    engine::registerScreen(engine, ComboCardListener::kTemplatePath, buildComboCard);
+    engine::registerScreen(engine, PlayerPopUpListener::kTemplatePath, buildPlayerPopUp);
 }
 
 } // namespace game

@@ -39,6 +39,9 @@ TEST(VersusE2E, TheQuickStartLevelIsSetUpUpgradedAndFought) {
 
     ASSERT_EQ(world.run("advance 2.1"), "ok");
     ASSERT_EQ(world.run("click VersusMenu(Clone)/Canvas/FightBtn"), "ok");
+    // Level 7 shows the combo cards; skipping them leads on to the fight.
+    ASSERT_EQ(world.run("frames 1"), "ok");
+    ASSERT_EQ(world.run("click ComboCard(Clone)/SkipButton"), "ok");
     ASSERT_EQ(world.run("advance 6"), "ok");  // the loading count runs to the fight button
     ASSERT_EQ(world.run("click FightButton"), "ok");
     // The first fight after the fight button's "FirstPlay" 2 opens with an interstitial.

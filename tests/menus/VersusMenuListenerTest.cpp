@@ -395,6 +395,9 @@ TEST_F(VersusOnline, WithoutANameTheCountDownStartsTheFightFourteenSecondsAfterO
     auto screen = open(100, true);
     ASSERT_TRUE(screen);
     EXPECT_NEAR(secondsToFight(), 14.0, 0.15);
+    // The combo cards come between; skipping them starts the fight.
+    ASSERT_EQ(world.run("frames 1"), "ok");
+    ASSERT_EQ(world.run("call ComboCard(Clone) skipButton"), "ok");
     EXPECT_EQ(game::FightBridgeScript::state, game::FightBridgeScript::MenuState::FIGHT_MENU);
 }
 
