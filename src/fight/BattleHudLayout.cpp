@@ -1,14 +1,20 @@
 #include "fight/BattleHudLayout.hpp"
 
+#include <iterator>
 #include <string>
 
 #include "fight/AiSwitch.hpp"
 #include "fight/ComboManager.hpp"
+#include "fight/CommentoryController.hpp"
 #include "fight/DefaultBattleGUI.hpp"
+#include "fight/DefaultPauseScreen.hpp"
+#include "fight/ImageChanges.hpp"
+#include "fight/InGameEffectsMenuManager.hpp"
 #include "fight/RoundEndListener.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/SoundPlayer.hpp"
 #include "platform/engine/TouchButton.hpp"
 #include "platform/engine/TouchPad.hpp"
 #include "platform/engine/ui/AlphaGroup.hpp"
@@ -196,6 +202,47 @@ void opponentPanel(Object& root, Object& hud) {
     aiSwitch->WaitingEnemyPower = slider(hud, "WaitingEnemyPower", {0.955f, 0.64f}, {140, 16}, kLifeColour);
 }
 
+// ------------------------------------------------------------------ pause and in-fight effects
+
+// The commentator's lines, the first only at the start of a fight.
+const engine::SoundClip kCommentaryClips[] = {
+    {"commentary_lets_fight", 2.4f},
+    {"commentary_what_a_hit", 1.8f},
+    {"commentary_keep_it_up", 2.f},
+    {"commentary_into_the_ropes", 2.2f},
+};
+
+// The pause screen the pause key opens, the hurt and low-power overlays, the commentator on the
+// combo manager's commentary object and the referee's two frames.
+void pauseAndEffects(Object& root, Object& hud, DefaultBattleGUI& gui) {
+    gui.pauseScreen = DefaultPauseScreen::kTemplatePath;
+
+    auto effects = root.add<InGameEffectsMenuManager>();
+    const auto overlay = [&hud](const char* name, Color colour) {
+        auto o = stretched(hud, name);
+        auto picture = o->add<Image>(std::string(name));
+        picture->color = colour;
+        picture->raycastTarget = false;  // the fight's buttons stay under the finger
+        o->setActive(false);
+        return o;
+    };
+    effects->ownPlayerBlood = overlay("OwnPlayerBlood", Color{0.8f, 0.f, 0.f, 0.f});
+    effects->opponentPlayerBlood = overlay("OpponentPlayerBlood", Color{0.8f, 0.f, 0.f, 0.f});
+    effects->ownPlayerLowPowerBlood = overlay("OwnPlayerLowPowerBlood", Color{0.6f, 0.f, 0.f, 0.35f});
+
+    if (const auto combos = root.get<ComboManager>(); combos && combos->commentoryObj) {
+        auto commentator = combos->commentoryObj->add<CommentoryController>();
+        commentator->CommentoryAudioSource = combos->commentoryObj->add<engine::SoundPlayer>();
+        commentator->commentorySounds.assign(std::begin(kCommentaryClips), std::end(kCommentaryClips));
+    }
+
+    if (gui.Rafree) {
+        auto referee = gui.Rafree->add<ImageChanges>();
+        referee->Rafree = gui.Rafree->get<Image>();
+        referee->Empire = {"Referee", "Referee_Count"};
+    }
+}
+
 } // namespace
 
 void buildBattleHud(Object& root) {
@@ -260,6 +307,7 @@ void buildBattleHud(Object& root) {
     gui->ComboButton = root.findDescendant("ComboButton");
     partnerPanel(root, *hud);
     opponentPanel(root, *hud);
+    pauseAndEffects(root, *hud, *gui);
 }
 
 } // namespace game

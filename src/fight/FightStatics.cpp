@@ -3,10 +3,14 @@
 #include "fight/AiSwitch.hpp"
 #include "fight/BattleGUI.hpp"
 #include "fight/ComboManager.hpp"
+#include "fight/CommentoryController.hpp"
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/DefaultLoadingBattleScreen.hpp"
+#include "fight/DefaultPauseScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/FighterCountOut.hpp"
+#include "fight/GameStatsScript.hpp"
+#include "fight/InGameEffectsMenuManager.hpp"
 #include "fight/InfiniteEndDialog.hpp"
 #include "fight/MiniWarmUpMenuListener.hpp"
 #include "fight/PinUpDialogListener.hpp"
@@ -31,6 +35,13 @@ const StartValues kStart{
     // the knock-down offers
     RoundEndListener::Share,                PinUpDialogListener::Share,
     InfiniteEndDialog::share,               MiniWarmUpMenuListener::Share,
+    // the pause screen and the in-fight effects
+    DefaultPauseScreen::Share,              DefaultPauseScreen::hud,
+    InGameEffectsMenuManager::mInstance,    CommentoryController::instance,
+    GameStatsScript::ownTeamGoals,          GameStatsScript::otherTeamGoals,
+    GameStatsScript::ownTeamAttacks,        GameStatsScript::otherTeamAttacks,
+    GameStatsScript::ownTeamCorner,         GameStatsScript::otherTeamCorner,
+    GameStatsScript::ownTeamPasses,         GameStatsScript::otherTeamPasses,
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "fight/FightTemplates.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "fight/AiSwitch.hpp"
@@ -10,6 +13,7 @@
 #include "fight/ComboSceneLoader.hpp"
 #include "fight/DefaultCharacterSelectionScreen.hpp"
 #include "fight/DefaultLoadingBattleScreen.hpp"
+#include "fight/DefaultPauseScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/FightSetup.hpp"
 #include "fight/FighterEndlessRun.hpp"
@@ -18,12 +22,16 @@
 #include "fight/LoadingAdOverlay.hpp"
 #include "fight/MenuFighterModel.hpp"
 #include "fight/MiniWarmUpMenuListener.hpp"
+#include "fight/PauseMenuListener.hpp"
 #include "fight/PinUpDialogListener.hpp"
 #include "fight/RemoveBreakTimeVideoDialogListener.hpp"
 #include "fight/RoundAlertDialoge.hpp"
 #include "fight/RoundEndListener.hpp"
 #include "fight/RoundImageHandler.hpp"
+#include "fight/SpecialMovesDialog.hpp"
+#include "fight/StopSMB.hpp"
 #include "fight/SwitchDialog.hpp"
+#include "fight/WalkSMB.hpp"
 #include "fight/midroundinterstitalpause.hpp"
 #include "platform/engine/AnimationGraph.hpp"
 #include "platform/engine/Animator.hpp"
@@ -231,6 +239,23 @@ void addFighterStates(engine::Assets& assets) {
 }
 
 
+// The run flags of the fighters' graph: a fighter runs once its walk-in has played, and player 2
+// stops running as its action plays out.
+void addRunFlags(engine::Assets& assets) {
+    auto graph = *assets.find<engine::AnimationGraph>(AiSwitch::kWaitingControllerPath);
+    const auto flag = [&graph](const char* stateName, std::shared_ptr<const engine::StateBehaviour> behaviour) {
+        for (auto& state : graph.states) {
+            if (state.name != stateName) continue;
+            const bool there = std::any_of(state.behaviours.begin(), state.behaviours.end(),
+                                           [&](const auto& b) { return b && typeid(*b) == typeid(*behaviour); });
+            if (!there) state.behaviours.push_back(behaviour);
+        }
+    };
+    flag("Entry", std::make_shared<WalkSMB>());
+    flag("PlayAction", std::make_shared<StopSMB>());
+    assets.add(AiSwitch::kWaitingControllerPath, std::move(graph));
+}
+
 // ------------------------------------------------------------------ round dialog and breaks
 
 // The round dialog over the stopped fight: the winner picture, the count and the fight button
@@ -342,6 +367,84 @@ void buildInfiniteEndMenu(Object& root) {
     dialog->claim2xBtn = claim("Claim2xBtn", 0.65f, "button_video", "OnClaim2x", "WATCH AD");
 }
 
+// ------------------------------------------------------------------ pause screen
+
+// A box over the paused fight with a title, its text and a close cross; it starts hidden.
+Handle<Object> pauseDialog(Object& root, const std::string& name, const std::string& title, const std::string& text) {
+    auto dialog = stretched(root, name);
+    engine::dimmer(*dialog, 0.5f);
+    auto& box = image(*dialog, "Box", {0.5f, 0.5f}, {1100, 720}, "DialogBox")->object();
+    label(box, "Title", {0.5f, 0.88f}, {1000, 90}, title, 64);
+    label(box, "Text", {0.5f, 0.5f}, {980, 480}, text, 36);
+    dialog->setActive(false);
+    return dialog;
+}
+
+// The pause screen: the menu in the middle (its one sub-screen), the rewarded offers beside it,
+// and the three dialogs over it: leaving to the menu, the controls and the special moves.
+void buildPauseScreen(Object& root) {
+    engine::screenRoot(root, 60);
+    engine::dimmer(root, 0.6f);
+    auto screen = root.add<DefaultPauseScreen>();
+    root.add<PauseMenuListener>();
+
+    auto menu = stretched(root, "PauseMenu");
+    screen->screens.push_back(menu->add<fightkit::FightScreen>());
+    auto& box = image(*menu, "Box", {0.5f, 0.5f}, {640, 860}, "DialogBox")->object();
+    label(box, "Title", {0.5f, 0.91f}, {560, 100}, "PAUSED", 80);
+    const std::pair<const char*, const char*> choices[] = {
+        {"ResumeGame", "RESUME"},           {"ShowBackToMenuConfirmationDialog", "MAIN MENU"},
+        {"openControlDialog", "CONTROLS"},  {"openSMDialog", "SPECIAL MOVES"},
+        {"MoreGamesLink", "MORE GAMES"},
+    };
+    float y = 0.75f;
+    for (const auto& [op, text] : choices) {
+        engine::caption(engine::button(box, op, {0.5f, y}, {480, 112}, "GreenButton", screen, op), text);
+        y -= 0.145f;
+    }
+
+    auto offers = image(root, "Offers", {0.84f, 0.5f}, {400, 560}, "DialogBox");
+    screen->Offers = offers->objectHandle();
+    label(offers->object(), "Title", {0.5f, 0.88f}, {360, 70}, "FREE GIFTS", 44);
+    label(offers->object(), "Hint", {0.5f, 0.74f}, {360, 60}, "Watch a video for", 30);
+    engine::caption(engine::button(offers->object(), "WatchVideoAdsClicked", {0.5f, 0.5f}, {340, 120}, "button_video",
+                                   screen, "WatchVideoAdsClicked"),
+                    "+50 COINS");
+    engine::caption(engine::button(offers->object(), "WatchVideoAdsForLevelClicked", {0.5f, 0.24f}, {340, 120},
+                                   "button_video", screen, "WatchVideoAdsForLevelClicked"),
+                    "NEXT LEVEL");
+
+    auto confirm = pauseDialog(root, "ConfirmDialog", "LEAVE THE FIGHT?", "The fight ends here, and an endless run with it.");
+    auto& confirmBox = *confirm->findChild("Box");
+    engine::caption(engine::button(confirmBox, "GoToMainMenu", {0.3f, 0.16f}, {360, 120}, "GreenButton", screen,
+                                   "GoToMainMenu"),
+                    "LEAVE");
+    engine::caption(engine::button(confirmBox, "HideBackToMenuConfirmationDialogMenu", {0.7f, 0.16f}, {360, 120},
+                                   "GreenButton", screen, "HideBackToMenuConfirmationDialogMenu"),
+                    "STAY");
+    screen->confirmDialog = confirm;
+
+    auto controls = pauseDialog(root, "ControlDialog", "CONTROLS",
+                                "Joystick (A D W S): walk, jump and crouch.\n"
+                                "Punch J, kick K, heavy punch U, heavy kick I.\n"
+                                "Block: hold away from your opponent, or Space.\n"
+                                "Escape pauses and resumes.");
+    engine::button(*controls->findChild("Box"), "closeControlDialog", {0.94f, 0.9f}, {96, 96}, "CloseButton", screen,
+                   "closeControlDialog");
+    screen->controlDialog = controls;
+
+    auto specials = pauseDialog(root, "SpecialMovesDialog", "SPECIAL MOVES",
+                                "Special and Special 2 (L, O) cost gauge.\n"
+                                "The power combo (P) needs a full gauge.\n"
+                                "The combo buttons (N, M) play your combos.");
+    auto helper = specials->add<SpecialMovesDialog>();
+    auto& specialsBox = *specials->findChild("Box");
+    engine::button(specialsBox, "closeSMDialog", {0.94f, 0.9f}, {96, 96}, "CloseButton", screen, "closeSMDialog");
+    engine::caption(engine::button(specialsBox, "OnExite", {0.5f, 0.14f}, {360, 120}, "GreenButton", helper, "OnExite"),
+                    "GOT IT");
+    screen->specialMovesDialog = specials;
+}
+
 // The scene between two fights of the endless run. Its break sits on a child and ends by itself;
 // until the scene has a listener of its own the root takes itself away when the next fight starts.
 void buildArcadeModeCutScene(Object& root) {
@@ -373,6 +476,7 @@ void registerFightTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, PinUpDialogListener::kTemplatePath, buildPinUpDialog);
     engine::registerScreen(engine, InfiniteEndDialog::kTemplatePath, buildInfiniteEndMenu);
     engine::registerScreen(engine, MiniWarmUpMenuListener::kTemplatePath, buildArcadeModeCutScene);
+    engine::registerScreen(engine, DefaultPauseScreen::kTemplatePath, buildPauseScreen);
     ComboSceneLoader::registerScenes(engine, ComboSceneLoader::defaultFile());
     auto& battleScreen = FightFramework::fightConfig.screenOptions.battleGUI;
     if (battleScreen.empty()) battleScreen = kBattleGUIScreenPath;
@@ -380,6 +484,7 @@ void registerFightTemplates(engine::Engine& engine) {
     if (!assets.has<engine::AnimationGraph>(MenuFighterModel::kControllerPath))
         assets.add(MenuFighterModel::kControllerPath, menuModelController());
     addFighterStates(assets);
+    addRunFlags(assets);
     FighterModelRig::registerModels(engine);
 }
 

@@ -7,6 +7,7 @@
 
 #include "fight/CutsceneMove.hpp"
 #include "fight/DefaultBattleGUI.hpp"
+#include "fight/DefaultPauseScreen.hpp"
 #include "fight/FighterKnockDown.hpp"
 #include "fight/InfiniteEndDialog.hpp"
 #include "fight/PinUpDialogListener.hpp"
@@ -320,8 +321,18 @@ void PluginCallBacksManager::UnlockModeRobot() {
     SideModeLauncher::launch(SideModeLauncher::Game::PracticeMachine, false, "PluginCallBacksManager.UnlockModeRobot");
 }
 
+namespace {
+
+// The pause screen's offers are paid once: the panel goes when its reward is granted.
+void hidePauseOffers() {
+    if (const auto pause = DefaultPauseScreen::Share; pause && pause->Offers) pause->Offers->setActive(false);
+}
+
+} // namespace
+
 void PluginCallBacksManager::GetFreeCoins() {
     addCoins(kFreeCoins);
+    hidePauseOffers();
     HeaderMenuListener::refreshCoins();
     showCoinsAlert(kFreeCoins, "PluginCallBacksManager.GetFreeCoins");
 }
@@ -338,6 +349,7 @@ void PluginCallBacksManager::GetFreeLevel() {
     if (GameConstants::getPlayersCounter() <= kLastRevealedFighter && GameConstants::getMaximumLevelPlayed() % 2 == 1)
         GameConstants::SavePlayersCounter(GameConstants::getPlayersCounter() + 1);
     saveNow();
+    hidePauseOffers();
     if (const auto header = HeaderMenuListener::Share) header->CheckActivation();
 }
 
