@@ -6,6 +6,7 @@
 #include "fight/ComboManager.hpp"
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/RoundEndListener.hpp"
+#include "fight/TutorialHudLayout.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
@@ -79,6 +80,7 @@ struct PadButton {
     const char* button;
     Vec2 centre;  // reference pixels
     bool shown;
+    const char* tag = nullptr;  // the tutorial finds the guard by its tag
 };
 
 // The pad keeps to the floor under the fighters (the ground line is 230 pixels up) and to the
@@ -97,7 +99,7 @@ const PadButton kPadButtons[] = {
     {"HeavyKick", "P1Button2", {kPadColumns[2], kPadHighRow}, true},
     {"Special", "P1Button6", {kPadColumns[3], kPadHighRow}, true},
     {"Special2", "P1Button7", {kPadColumns[4], kPadHighRow}, true},
-    {"Block", "P1Button5", {kPadColumns[1], kPadLowRow}, true},
+    {"Block", "P1Button5", {kPadColumns[1], kPadLowRow}, true, "BlockButton"},
     // Child 8 is the combo slot: the "ComboButton" group, made by comboSlot below.
     {"ComboButton", nullptr, {1786.f, 648.f}, true},
     {"Combo3", "P1Button11", {kPadColumns[1], kPadHighRow}, true},
@@ -141,6 +143,7 @@ void controlPad(Object& root) {
         auto button = image(*buttons, b.name, anchorAt(b.centre), {kPadButtonSize, kPadButtonSize}, std::string("Button_") + b.name);
         button->object().add<engine::TouchButton>(b.button);
         button->object().setActive(b.shown);
+        if (b.tag) button->object().setTag(b.tag);
     }
     auto joystick = image(*pad, "JoyStick", anchorAt({140.f, 116.f}), {200, 200}, "Joystick");
     joystick->object().setTag("JoyStick");
@@ -260,6 +263,7 @@ void buildBattleHud(Object& root) {
     gui->ComboButton = root.findDescendant("ComboButton");
     partnerPanel(root, *hud);
     opponentPanel(root, *hud);
+    buildTutorialHud(root);
 }
 
 } // namespace game

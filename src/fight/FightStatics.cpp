@@ -13,6 +13,7 @@
 #include "fight/RoundAlertDialoge.hpp"
 #include "fight/RoundEndListener.hpp"
 #include "fight/RoundImageHandler.hpp"
+#include "fight/TutorialManager.hpp"
 #include "fight/midroundinterstitalpause.hpp"
 #include "state/StartValues.hpp"
 
@@ -31,6 +32,8 @@ const StartValues kStart{
     // the knock-down offers
     RoundEndListener::Share,                PinUpDialogListener::Share,
     InfiniteEndDialog::share,               MiniWarmUpMenuListener::Share,
+    // the tutorial
+    TutorialManager::share,                 TutorialManager::ControlPadInputButtons,
 };
 
 } // namespace
