@@ -54,6 +54,7 @@ const std::map<std::string, StateField, std::less<>>& stateFields() {
         {"arcadeEnemyIndex", &GameConstants::arcadeEnemyIndex},
         {"lifePointsUpdate", &GameConstants::lifePointsUpdate},
         {"PlayFirstTime", &GameConstants::PlayFirstTime},
+        {"isfirstTime", &GameConstants::isfirstTime},  // the first entry into the menus, which opens the tutorial
         {"RoundCounter", &GameConstants::RoundCounter},
         {"whoWin", &GameConstants::whoWin},
         {"lose", &GameConstants::lose},

@@ -82,6 +82,27 @@ std::vector<std::string> press(Driver& d, const DriverArgs& a) {
     return {"ok"};
 }
 
+// Holds the pad's axis at VALUE (-1 to 1), as a thumb on the joystick; with SECONDS it lets go
+// after that time, so the next frame reads 0.
+std::vector<std::string> axis(Driver& d, const DriverArgs& a) {
+    expectArgs(a, 2, 3, "axis Horizontal|Vertical VALUE [SECONDS]");
+    if (a[0] != "Horizontal" && a[0] != "Vertical") throw DriverError("usage: axis Horizontal|Vertical VALUE [SECONDS]");
+    const float value = static_cast<float>(parseNumberIn(a[1], "VALUE", -1, 1));
+    auto& input = d.engine().system<engine::Input>();
+    input.setAxis(a[0], value);
+    if (a.size() == 3) {
+        const double seconds = parseNumberIn(a[2], "SECONDS", 0, kMaxRunSeconds);
+        try {
+            d.engine().advance(seconds);
+        } catch (...) {
+            input.setAxis(a[0], 0.f);
+            throw;
+        }
+        input.setAxis(a[0], 0.f);
+    }
+    return {"ok"};
+}
+
 std::vector<std::string> text(Driver& d, const DriverArgs& a) {
     expectArgs(a, 1, 1, "text PATH");
     auto o = d.require(a[0]);
@@ -169,6 +190,7 @@ void addUiCommands(Driver& d) {
     d.addCommand("click", click);
     d.addCommand("drag", drag);
     d.addCommand("press", press);
+    d.addCommand("axis", axis);
     d.addCommand("text", text);
     d.addCommand("net", net);
     d.addCommand("open", open);

@@ -14,6 +14,8 @@
 #include "fight/FightBridgeScript.hpp"
 #include "fight/GameRoundHooks.hpp"
 #include "fight/HudLookup.hpp"
+#include "fight/TutorialManager.hpp"
+#include "fight/TutorialMoveGroups.hpp"
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
 #include "platform/engine/Engine.hpp"
@@ -40,12 +42,10 @@ namespace {
 constexpr const char* kPowerCombo = "Combo1_Power";
 
 bool startsWith(const std::string& s, std::string_view prefix) { return s.starts_with(prefix); }
-bool endsWith(const std::string& s, std::string_view suffix) { return s.ends_with(suffix); }
 
 bool isAi(const BattleGUI::Fighter& f) { return f && f->characterDescription == "ai"; }
 
-// The tutorial's move groups: which moves of player 1 tick a step, the praise played and the
-// tutorial step called after the delay.
+// The tutorial's attack groups: the praise played and the tutorial step called after the delay.
 struct TutorialGroup {
     bool (*matches)(const std::string&);
     engine::SoundClip BackgroundMusicController::*sound;
@@ -54,21 +54,9 @@ struct TutorialGroup {
 };
 
 const TutorialGroup kTutorialGroups[] = {
-    {[](const std::string& n) {
-         return (startsWith(n, "7 PunchStanding") && endsWith(n, "M")) || (startsWith(n, "8") && endsWith(n, "Punch")) ||
-                n == "PunchJumpingHeavy" || n == "PunchCrouchingHeavy";
-     },
-     &BackgroundMusicController::excellentSound, "Call_Button1", 0.7f},
-    {[](const std::string& n) {
-         return (startsWith(n, "4 PunchStandingLight") && endsWith(n, "M2")) ||
-                (startsWith(n, "5") && endsWith(n, "Punch")) || n == "KickJumpingLight" || n == "KickCrouchingLight";
-     },
-     &BackgroundMusicController::fantasticSound, "Call_Button2", 0.7f},
-    {[](const std::string& n) {
-         return (startsWith(n, "1 PunchStanding") && endsWith(n, "m")) || (startsWith(n, "2") && endsWith(n, "Punch")) ||
-                n == "PunchJumpingLight" || n == "PunchCrouchingLight";
-     },
-     &BackgroundMusicController::amazingSound, "Call_Button4", 0.7f},
+    {&TutorialMoveGroups::A, &BackgroundMusicController::excellentSound, "Call_Button1", 0.7f},
+    {&TutorialMoveGroups::B, &BackgroundMusicController::fantasticSound, "Call_Button2", 0.7f},
+    {&TutorialMoveGroups::C, &BackgroundMusicController::amazingSound, "Call_Button4", 0.7f},
 };
 
 bool isTutorialForwardKind(BasicMoveKind kind) {
@@ -87,6 +75,13 @@ bool isTutorialForwardKind(BasicMoveKind kind) {
 // A fight without its tutorial still runs; the tutorial's steps are then only logged.
 void tutorialAbsent(const char* operation) {
     engine::Log::debug(std::string("BattleGUI.") + operation + ": there is no tutorial in this fight");
+}
+
+// The lesson of this fight, or null (with the step logged) in a fight without one.
+engine::Handle<TutorialManager> tutorial(const char* operation) {
+    auto lesson = TutorialManager::share;
+    if (!lesson) tutorialAbsent(operation);
+    return lesson;
 }
 
 void comboManagerAbsent(const char* operation) {
@@ -291,17 +286,18 @@ void BattleGUI::tutorialMoveChecks(const std::string& name) {
     for (const TutorialGroup& group : kTutorialGroups) {
         if (!group.matches(name)) continue;
         if (music) music->playSound((*music).*group.sound);
-        relay("Call_TickImage");
+        tick();
         callLater(group.relay, group.delay);
     }
-    if (startsWith(name, "Combo2") && endsWith(name, "_M") && hud::firstPlay() == 1) {
+    if (TutorialMoveGroups::D(name) && hud::firstPlay() == 1) {
         GameConstants::TagHandler = true;
         hideComboButton(1);
-        relay("Call_TickImage");
+        if (auto lesson = tutorial("OnMove")) lesson->showCaption(5, false);
+        tick();
         callLater("Call_Combo", 5.f);
     }
-    if (name == "Block") {
-        relay("Call_TickImage");
+    if (TutorialMoveGroups::E(name)) {
+        tick();
         callLater("Call_Block", 0.5f);
     }
 }
@@ -509,22 +505,37 @@ void BattleGUI::buttonsActive() { controlsBack(true); }
 void BattleGUI::OnBasicMove(BasicMoveKind kind, const Fighter&) {
     if (hud::firstPlay() != 1) return;
     try {
-        if (isTutorialForwardKind(kind)) tutorialAbsent("OnBasicMove");
-        if (kind == BasicMoveKind::BlockingHighHit) tutorialAbsent("OnBasicMove");
+        const auto lesson = tutorial("OnBasicMove");
+        if (!lesson) return;
+        if (isTutorialForwardKind(kind) && lesson->forward) {
+            tick();
+            callLater("Call_Forward", 1.f);
+        }
+        if (kind == BasicMoveKind::BlockingHighHit && lesson->captionShown(7)) {
+            engine::Log::debug("Basic Move " + std::string(fightkit::basicMoveKindName(kind)) + " Block Move");
+            tick();
+            callLater("Call_Block", 0.5f);
+        }
     } catch (const std::exception& e) {
         engine::Log::error(std::string("Error in battleguionmove: ") + e.what());
     }
 }
 
-void BattleGUI::relay(const char* operation) { tutorialAbsent(operation); }
+void BattleGUI::tick() {
+    if (auto lesson = tutorial("Call_TickImage")) lesson->Call_TickImage();
+}
 
-void BattleGUI::Call_Forward() { relay("Call_Forward"); }
-void BattleGUI::Call_Button1() { relay("Call_Button1"); }
-void BattleGUI::Call_Button2() { relay("Call_Button2"); }
-void BattleGUI::Call_Button3() { relay("Call_Button3"); }
-void BattleGUI::Call_Button4() { relay("Call_Button4"); }
-void BattleGUI::Call_Block() { relay("Call_Block"); }
-void BattleGUI::Call_Combo() { relay("Call_Combo"); }
+void BattleGUI::relay(const char* operation, void (TutorialManager::*step)()) {
+    if (auto lesson = tutorial(operation)) ((*lesson).*step)();
+}
+
+void BattleGUI::Call_Forward() { relay("Call_Forward", &TutorialManager::MoveForward); }
+void BattleGUI::Call_Button1() { relay("Call_Button1", &TutorialManager::Button1); }
+void BattleGUI::Call_Button2() { relay("Call_Button2", &TutorialManager::Button2); }
+void BattleGUI::Call_Button3() { relay("Call_Button3", &TutorialManager::Button3); }
+void BattleGUI::Call_Button4() { relay("Call_Button4", &TutorialManager::Button4); }
+void BattleGUI::Call_Block() { relay("Call_Block", &TutorialManager::Block); }
+void BattleGUI::Call_Combo() { relay("Call_Combo", &TutorialManager::HitCombo); }
 
 // ------------------------------------------------------------------ clock and music
 

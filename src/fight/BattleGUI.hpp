@@ -19,6 +19,8 @@ class FighterController;
 
 namespace game {
 
+class TutorialManager;
+
 class BattleGUI : public engine::ComponentOf<BattleGUI, fightkit::FightScreen> {
 public:
     using Fighter = fightkit::FighterDefinitionPtr;
@@ -114,7 +116,10 @@ private:
     // Hands the player's controls back (pause button, pad buttons) after a cut-scene start that
     // has nothing to play.
     void controlsBack(bool withPauseButton);
-    static void relay(const char* operation);
+    // The tutorial's tick for a recognised action, and a relay to one of its steps; both are only
+    // logged in a fight without a tutorial.
+    static void tick();
+    static void relay(const char* operation, void (TutorialManager::*step)());
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "fight/ImageChanges.hpp"
 #include "fight/InGameEffectsMenuManager.hpp"
 #include "fight/RoundEndListener.hpp"
+#include "fight/TutorialHudLayout.hpp"
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
@@ -85,6 +86,7 @@ struct PadButton {
     const char* button;
     Vec2 centre;  // reference pixels
     bool shown;
+    const char* tag = nullptr;  // the tutorial finds the guard by its tag
 };
 
 // The pad keeps to the floor under the fighters (the ground line is 230 pixels up) and to the
@@ -103,7 +105,7 @@ const PadButton kPadButtons[] = {
     {"HeavyKick", "P1Button2", {kPadColumns[2], kPadHighRow}, true},
     {"Special", "P1Button6", {kPadColumns[3], kPadHighRow}, true},
     {"Special2", "P1Button7", {kPadColumns[4], kPadHighRow}, true},
-    {"Block", "P1Button5", {kPadColumns[1], kPadLowRow}, true},
+    {"Block", "P1Button5", {kPadColumns[1], kPadLowRow}, true, "BlockButton"},
     // Child 8 is the combo slot: the "ComboButton" group, made by comboSlot below.
     {"ComboButton", nullptr, {1786.f, 648.f}, true},
     {"Combo3", "P1Button11", {kPadColumns[1], kPadHighRow}, true},
@@ -147,6 +149,7 @@ void controlPad(Object& root) {
         auto button = image(*buttons, b.name, anchorAt(b.centre), {kPadButtonSize, kPadButtonSize}, std::string("Button_") + b.name);
         button->object().add<engine::TouchButton>(b.button);
         button->object().setActive(b.shown);
+        if (b.tag) button->object().setTag(b.tag);
     }
     auto joystick = image(*pad, "JoyStick", anchorAt({140.f, 116.f}), {200, 200}, "Joystick");
     joystick->object().setTag("JoyStick");
@@ -308,6 +311,7 @@ void buildBattleHud(Object& root) {
     partnerPanel(root, *hud);
     opponentPanel(root, *hud);
     pauseAndEffects(root, *hud, *gui);
+    buildTutorialHud(root);
 }
 
 } // namespace game

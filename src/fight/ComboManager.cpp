@@ -7,6 +7,7 @@
 #include "fight/RoundEndListener.hpp"
 #include "fight/RoundImageHandler.hpp"
 #include "fight/SwitchDialog.hpp"
+#include "fight/TutorialManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/KeyValueStore.hpp"
@@ -97,6 +98,10 @@ void ComboManager::onFirstFrame() {
 
 engine::Routine ComboManager::INIT() {
     ControlPadButtons = hud::tagged("ComboButton");
+    // The tutorial fight has no combo cards, so the HUD has put the slot away; its lesson still
+    // teaches the combo on the slot's buttons.
+    if (!ControlPadButtons && hud::firstPlay() == 1)
+        if (const auto gui = DefaultBattleGUI::Share) ControlPadButtons = gui->ComboButton;
     hud::setShown(ControlPadButtons, true);
     co_await engine::seconds(0.2);
 
@@ -300,7 +305,8 @@ void ComboManager::switchPlayer() {
         waiting->destroy();
     }
     if (hud::firstPlay() == 2) {
-        engine::Log::debug("ComboManager.switchPlayer: there is no tutorial to tell of the tag");
+        if (const auto lesson = TutorialManager::share) lesson->TagHit();
+        else engine::Log::debug("ComboManager.switchPlayer: there is no tutorial to tell of the tag");
         FightFramework::SetAiControl(2, true);
     }
 }
@@ -344,6 +350,7 @@ void ComboManager::TagButtonClick() {
         return;
     }
     fighter->PerformMove(tag, true, true, false);
+    if (const auto lesson = TutorialManager::share) lesson->showCaption(6, false);
 }
 
 void ComboManager::RadialAvatarImage() {

@@ -17,6 +17,7 @@
 #include "fight/RoundAlertDialoge.hpp"
 #include "fight/RoundEndListener.hpp"
 #include "fight/RoundImageHandler.hpp"
+#include "fight/TutorialManager.hpp"
 #include "fight/midroundinterstitalpause.hpp"
 #include "state/StartValues.hpp"
 
@@ -42,6 +43,8 @@ const StartValues kStart{
     GameStatsScript::ownTeamAttacks,        GameStatsScript::otherTeamAttacks,
     GameStatsScript::ownTeamCorner,         GameStatsScript::otherTeamCorner,
     GameStatsScript::ownTeamPasses,         GameStatsScript::otherTeamPasses,
+    // the tutorial
+    TutorialManager::share,                 TutorialManager::ControlPadInputButtons,
 };
 
 } // namespace

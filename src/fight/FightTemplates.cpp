@@ -30,6 +30,7 @@
 #include "fight/RoundImageHandler.hpp"
 #include "fight/SpecialMovesDialog.hpp"
 #include "fight/StopSMB.hpp"
+#include "fight/Starting_GamePlay_CutsceneListener.hpp"
 #include "fight/SwitchDialog.hpp"
 #include "fight/WalkSMB.hpp"
 #include "fight/midroundinterstitalpause.hpp"
@@ -459,6 +460,12 @@ void buildArcadeModeCutScene(Object& root) {
     warmUp->ResumeButton = resume->objectHandle();
 }
 
+// The opening scene of a fresh install: it sets the tutorial fight up as it starts and goes.
+void buildStartingGamePlayCutscene(Object& root) {
+    engine::screenRoot(root, 40);
+    root.add<Starting_GamePlay_CutsceneListener>();
+}
+
 } // namespace
 
 void registerFightTemplates(engine::Engine& engine) {
@@ -477,6 +484,7 @@ void registerFightTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, InfiniteEndDialog::kTemplatePath, buildInfiniteEndMenu);
     engine::registerScreen(engine, MiniWarmUpMenuListener::kTemplatePath, buildArcadeModeCutScene);
     engine::registerScreen(engine, DefaultPauseScreen::kTemplatePath, buildPauseScreen);
+    engine::registerScreen(engine, Starting_GamePlay_CutsceneListener::kTemplatePath, buildStartingGamePlayCutscene);
     ComboSceneLoader::registerScenes(engine, ComboSceneLoader::defaultFile());
     auto& battleScreen = FightFramework::fightConfig.screenOptions.battleGUI;
     if (battleScreen.empty()) battleScreen = kBattleGUIScreenPath;

@@ -18,11 +18,12 @@ void GameRoundHooks::roundCast(fightkit::FightSimulation& fight) {
 
 void GameRoundHooks::fightStart(fightkit::FightSimulation& fight) {
     if (auto pad = GameConstants::ControlPadButtons) pad->setActive(true);
-    if (engine::Engine::current().store().getInt("FirstPlay", 0) != 1)
-        fight.raiseAlert(fight.config().selectedLanguage.fight, 0);
+    const bool tutorial = engine::Engine::current().store().getInt("FirstPlay", 0) == 1;
+    if (!tutorial) fight.raiseAlert(fight.config().selectedLanguage.fight, 0);
     fight.config().lockInputs = false;
     fight.config().lockMovements = false;
-    fight.startRoundTimer();
+    // The lesson has stopped the clock by now; a time-over must not end it while the player learns.
+    if (!tutorial) fight.startRoundTimer();
 }
 
 bool GameRoundHooks::isTimedKnockoutMission() {

@@ -140,6 +140,25 @@ TEST_F(DriverUiTest, PressHoldsATouchPadButtonForItsTime) {
     EXPECT_NE(one("press P1Button1 -1").find("from 0 to 3600"), std::string::npos);
 }
 
+// The joystick stays where it was put; with a time it comes back to the middle once that has run.
+TEST_F(DriverUiTest, AxisHoldsTheJoystickAndLetsGoAfterItsTime) {
+    auto pad = eng->createObject("ControlPad")->add<TouchPad>();
+    eng->step();
+    const double start = eng->clock().preciseUnscaledTime();
+    EXPECT_EQ(one("axis Vertical -0.5 0.5"), "ok");
+    EXPECT_NEAR(eng->clock().preciseUnscaledTime() - start, 0.5, 0.02);
+    EXPECT_EQ(pad->axis("Vertical"), 0.f);
+
+    EXPECT_EQ(one("axis Horizontal 1"), "ok");
+    eng->advance(2.0);
+    EXPECT_EQ(pad->axis("Horizontal"), 1.f);
+    EXPECT_EQ(one("axis Horizontal 0"), "ok");
+    EXPECT_EQ(pad->axis("Horizontal"), 0.f);
+
+    for (const char* wrong : {"axis Sideways 1", "axis Horizontal 2", "axis Horizontal 1 -1", "axis Horizontal"})
+        EXPECT_EQ(one(wrong).rfind("error", 0), 0u) << wrong;
+}
+
 TEST_F(DriverUiTest, NetSetsReachabilityAndTheProbesAnswer) {
     std::optional<bool> answer;
     EXPECT_EQ(one("net down"), "ok");

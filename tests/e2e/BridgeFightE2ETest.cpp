@@ -71,14 +71,11 @@ TEST(BridgeFightE2E, AReturningPlayerSetsUpAMapFightAndPressesTheFightButton) {
 
 TEST(BridgeFightE2E, ANewPlayersTutorialFightStartsByItselfAfterTheCount) {
     testing_support::TestGame game;
-    game.startToMenu();
+    game.startToMenu(/*withOpening=*/true);
     EXPECT_EQ(game.run("get int FirstPlay"), "1");
     EXPECT_EQ(game.run("get int soundEnabled"), "1");
 
-    const std::string bridge = "call \"Main Camera\" ";
-    for (const char* step : {"enemyChangeIndexUp", "selectMyPlayer", "selectEnemy", "fightMenuCalled"})
-        ASSERT_EQ(game.run(bridge + step), "ok") << step;
-
+    // The opening scene has set the fight up through the bridge; the loading count runs.
     std::string count;
     ASSERT_TRUE(watchCountToTheEnd(game, count)) << count;
     ASSERT_EQ(game.run("frames 3"), "ok");
@@ -86,7 +83,9 @@ TEST(BridgeFightE2E, ANewPlayersTutorialFightStartsByItselfAfterTheCount) {
     EXPECT_EQ(game.run("fighters"), "no fight");
     ASSERT_EQ(game.run("advance 1"), "ok");
     EXPECT_NE(game.run("fighters"), "no fight");
-    EXPECT_EQ(FightFramework::currentFight()->definition(2), FightFramework::fightConfig.opponents.at(1));
+    const int level = game::GameConstants::MapLevelNo;
+    EXPECT_EQ(FightFramework::currentFight()->definition(2),
+              FightFramework::fightConfig.opponents.at(static_cast<std::size_t>(game::GameConstants::OpponentsPairs.at(level - 1)[0])));
     EXPECT_EQ(game.run("exists FightButton"), "false");
 }
 

@@ -17,6 +17,7 @@ std::string lockOf(const char* belt) { return std::string("exists ") + kBelts + 
 TEST(EpisodeMenuE2E, ANewPlayerHasTheWhiteBeltAndIsToldWhatOpensTheYellow) {
     testing_support::TempDir data("dojo-belts-fresh");
     const Dialogue dialogue = {
+        {"set int FirstPlay 4", "ok"},  // past the tutorial fight, on the main menu
         {"wait scene MainMenu 0.1", "ok"},
         {"open Menus/EpisodeMenu", "ok"},
         {"frames 2", "ok"},

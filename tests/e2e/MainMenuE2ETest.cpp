@@ -77,11 +77,16 @@ TEST(MainMenuE2E, AReturningPlayerWearsTheGloveAndEveryButtonEndsOnAScreen) {
         EXPECT_EQ(run.lines[i], dialogue[i].second) << "line " << i + 1 << ": " << dialogue[i].first;
 }
 
-TEST(MainMenuE2E, ANewPlayerLandsOnTheMainMenuWithItsFirstPlayHighlight) {
+// A new player's first entry is the tutorial fight; back from it (still at "FirstPlay" 1, the first
+// entry had), the main menu carries its first-play highlight.
+TEST(MainMenuE2E, APlayerBackFromTheTutorialFightFindsTheMainMenuWithItsFirstPlayHighlight) {
     testing_support::TempDir data("dojo-mainmenu");
-    const auto run = testing_support::runDojoScript("wait scene MainMenu 1\nscreens\nget int FirstPlay\nactive MainMenu(Clone)/TutorialHighlight\n", data.str());
+    const auto run = testing_support::runDojoScript(
+        "state isfirstTime false\nset int FirstPlay 1\nwait scene MainMenu 1\nscreens\nget int FirstPlay\n"
+        "active MainMenu(Clone)/TutorialHighlight\n",
+        data.str());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.lines, (std::vector<std::string>{"ok", "MainMenu(Clone)", "1", "true"}));
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"ok", "ok", "ok", "MainMenu(Clone)", "1", "true"}));
 }
 
 } // namespace

@@ -122,7 +122,8 @@ TEST(MoneyE2E, ARedeliveredPurchaseThatWasGrantedIsConfirmedAndGrantsNothing) {
 
 TEST(MoneyE2E, TwoRewardRequestsInOneFramePlayOneAdAndGrantOnce) {
     TempDir data;
-    play({kStart,
+    play({{"set int FirstPlay 4", "ok"},  // past the tutorial fight, on the main menu
+          kStart,
           {"reward GetFreeCoins", "ok"},
           {"reward GetFreeCoins", "ignored: a reward request waits for its ad"},
           {"screens", "MainMenu(Clone)"},  // and no no-video notice

@@ -102,6 +102,9 @@ TEST(PrizesE2E, OneDailyRewardALocalDayBehindUtc) {
 TEST(PrizesE2E, ANewPlayerNeverSeesTheDailyWindow) {
     testing_support::TempDir data("dojo-daily");
     const Dialogue dialogue = {
+        // back from the tutorial fight, which a new player's first entry is
+        {"state isfirstTime false", "ok"},
+        {"set int FirstPlay 1", "ok"},
         {"wait scene MainMenu 1", "ok"},
         {"get int FirstPlay", "1"},
         {"active MainMenu(Clone)/RewardCalendarWindow/Canvas", "false"},

@@ -18,6 +18,8 @@ const std::string kDialog = "CharacterUnlock(Clone)/Box";
 
 Dialogue openGuided() {
     return {
+        // Past the opening, which would set up the tutorial fight behind the screen.
+        {"set int FirstPlay 4", "ok"},
         {"wait scene MainMenu 0.1", "ok"},
         // The menu scene moves a fresh player's onboarding on; the guided visit is the stage before.
         {"set int FirstPlay 0", "ok"},
@@ -35,7 +37,7 @@ TEST(ProfileE2E, TheGuidedVisitFillsBothCellsAndOkKeepsTheNameOnTheWayToTheMainM
     const testing_support::TempDir data;
     const Dialogue firstVisit = Dialogue{{"set string playerName Kenji", "ok"}} + openGuided() + Dialogue{
         {"drag " + kGuide + "/Frame9/9 \"" + kGuide + "/Player1Cell/Player 1 Avatar\"",
-         "error: 6: drag: '" + kGuide + "/Frame9/9' does not drag now"},
+         "error: 7: drag: '" + kGuide + "/Frame9/9' does not drag now"},
         {"drag " + kGuide + "/Frame1/1 \"" + kGuide + "/Player1Cell/Player 1 Avatar\"", "ok"},
         {"get int CurrentPlayer", "17"},
         {"drag " + kGuide + "/Frame9/9 \"" + kGuide + "/Player2Cell/Player 2 Avatar\"", "ok"},

@@ -22,12 +22,15 @@ namespace fight_test {
 class MenuWorld {
 public:
     static constexpr const char* kMainMenuPath = "Menus/MainMenu";
+    static constexpr const char* kOpeningPath = "SubMenus/Starting_GamePlay_Cutscene";
 
     // `beforeMenu` runs once the start-up chain began, before the menu scene (and the bridge) loads.
-    // These worlds test the bridge's routes, not the main menu: it is a blank stand-in here, and the
-    // one the menu scene opens first is closed again, so a test counts only what its steps open.
+    // These worlds test the bridge's routes, not the main menu nor a new player's opening (which
+    // sets the tutorial fight up): both are blank stand-ins here, and the one the menu scene opens
+    // first is closed again, so a test counts only what its steps open.
     explicit MenuWorld(const std::function<void(testing_support::TestGame&)>& beforeMenu = {}) {
         engine().registerTemplate(kMainMenuPath, [](engine::Object&) {});
+        engine().registerTemplate(kOpeningPath, [](engine::Object&) {});
         game_.game().start();
         engine().step();
         if (beforeMenu) beforeMenu(game_);
@@ -36,7 +39,7 @@ public:
         // The bridge's template copy starts on the frame after the scene's.
         frames(2);
         for (const auto& root : engine().roots())
-            if (root->templatePath() == kMainMenuPath) root->destroy();
+            if (root->templatePath() == kMainMenuPath || root->templatePath() == kOpeningPath) root->destroy();
         frames();
     }
 

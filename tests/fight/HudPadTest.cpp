@@ -1,12 +1,16 @@
 // The battle pad's buttons: each presses a button on which every fighter has a move of the kind
-// its label names, the tutorial finds its taught moves where it looks for them, and the keyboard
-// reaches every one of them.
+// its label names, the tutorial finds its taught moves where it looks for them, the missions'
+// stand-in buttons press theirs, and the keyboard reaches every one of them.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "HudTestWorld.hpp"
+#include "fight/TutorialMoveGroups.hpp"
+#include "platform/engine/Input.hpp"
 #include "platform/engine/TouchButton.hpp"
+#include "platform/engine/TouchPad.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FightMoveTable.hpp"
 #include "platform/window/KeyboardPad.hpp"
@@ -130,6 +134,73 @@ TEST_F(HudPad, TheTutorialsButtonsCastTheMovesItWaitsFor) {
                         name.compare(name.size() - t.ends.size(), t.ends.size(), t.ends) == 0)
                 << "child " << t.child << " of " << fighter->characterName << " casts " << name;
         }
+    }
+}
+
+// The tutorial's fighter (the first) casts a move of the awaited group from each taught button in
+// every stance it can be in, stepping in too, and its guard raises the cast the block step awaits.
+TEST_F(HudPad, TheTutorialFightersButtonsCastTheAwaitedGroupInEveryStance) {
+    struct Taught {
+        std::size_t child;
+        bool (*group)(const std::string&);
+        const char* groupName;
+    };
+    const Taught taught[] = {{0, &game::TutorialMoveGroups::A, "A"},
+                             {2, &game::TutorialMoveGroups::B, "B"},
+                             {1, &game::TutorialMoveGroups::C, "C"},
+                             {7, &game::TutorialMoveGroups::E, "the guard"}};
+    const auto buttons = group();
+    ASSERT_TRUE(buttons);
+    ASSERT_FALSE(fighters().empty());
+    const fightkit::FightMoveTable table(*fighters().front());
+    EXPECT_EQ(buttons->child(7)->tag(), "BlockButton");
+    for (const Taught& t : taught) {
+        const FightButton button = buttonOf(*buttons->child(t.child));
+        struct Cast {
+            MoveInput::Stance stance;
+            MoveInput::Direction direction;
+            const char* name;
+        };
+        std::vector<Cast> inputs{{MoveInput::Stance::Standing, MoveInput::Direction::None, "standing"}};
+        if (t.group != &game::TutorialMoveGroups::E)
+            inputs.insert(inputs.end(), {{MoveInput::Stance::Standing, MoveInput::Direction::Forward, "stepping in"},
+                                         {MoveInput::Stance::Crouching, MoveInput::Direction::None, "crouching"},
+                                         {MoveInput::Stance::Jumping, MoveInput::Direction::None, "jumping"}});
+        for (const Cast& in : inputs) {
+            const int i = table.find(button, in.stance, in.direction);
+            ASSERT_GE(i, 0) << "child " << t.child << " " << in.name;
+            EXPECT_TRUE(t.group(table.at(i).moveName))
+                << "child " << t.child << " " << in.name << " casts " << table.at(i).moveName << ", not of " << t.groupName;
+        }
+    }
+}
+
+// The knockout missions put stand-in buttons over the ones they hide; each one shown presses its
+// button, although a hidden button of the same name comes first in the pad.
+TEST(HudMissionPad, EveryShownMissionButtonPressesItsButton) {
+    for (const int mission : {6, 7, 8}) {
+        hud_test::HudWorld world;
+        fightkit::FightFramework::matchMode = fightkit::MatchMode::KnockoutMode;
+        game::GameConstants::KOMissionNo = mission;
+        ASSERT_TRUE(world.open());
+        const auto buttons = world.engine().findWithTag("6Button");
+        ASSERT_TRUE(buttons);
+        const auto pad = engine::TouchPad::find();
+        ASSERT_TRUE(pad);
+        auto& input = world.engine().system<engine::Input>();
+        int shown = 0;
+        for (std::size_t child = 10; child <= 13; ++child) {
+            const auto button = buttons->child(child);
+            if (!button->activeInHierarchy()) continue;
+            ++shown;
+            const std::string name = button->get<engine::TouchButton>()->buttonName;
+            input.holdButton(name);
+            world.engine().step();
+            EXPECT_TRUE(pad->buttonDown(name)) << "mission " << mission << ": " << button->name() << " (" << name << ")";
+            input.releaseButton(name);
+            world.engine().step();
+        }
+        EXPECT_GE(shown, 2) << "mission " << mission;
     }
 }
 

@@ -21,6 +21,8 @@ inline void stubScreen(engine::Engine& engine, const std::string& path) {
 
 class TestGame {
 public:
+    static constexpr const char* kOpeningPath = "SubMenus/Starting_GamePlay_Cutscene";
+
     // `settingsFile` in place of the shipped settings, for a test that needs a switch turned.
     explicit TestGame(std::uint64_t seed = 1, std::optional<std::string> settingsFile = {}) {
         app::GameOptions options;
@@ -52,8 +54,11 @@ public:
         return test();
     }
 
-    // Loads the start-up chain through to the menu scene.
-    void startToMenu() {
+    // Loads the start-up chain through to the menu scene. A fresh install's opening scene, which
+    // sets up the tutorial fight, is left out unless asked for: tests of the menus find the main
+    // menu where a new player would otherwise be in the tutorial fight.
+    void startToMenu(bool withOpening = false) {
+        if (!withOpening) engine().forgetTemplate(kOpeningPath);
         game_->start();
         engine().step();
         engine().step();

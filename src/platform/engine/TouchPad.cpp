@@ -55,9 +55,16 @@ Handle<TouchButton> TouchPad::findButton(std::string_view name) const {
 
 bool TouchPad::buttonLive(std::string_view name) const {
     if (!delivering()) return false;
-    // A button the pad does not draw (a debug key, a framework button) is live with the pad.
-    auto b = findButton(name);
-    return !b || b->live();
+    // Several buttons may press one name (a stand-in shown while another is hidden): the name is
+    // live while any of them is. A button the pad does not draw (a debug key, a framework button)
+    // is live with the pad.
+    bool drawn = false;
+    for (const auto& b : lookup().buttons) {
+        if (b.get()->buttonName != name || !b) continue;
+        if (b->live()) return true;
+        drawn = true;
+    }
+    return !drawn;
 }
 
 bool TouchPad::buttonDown(std::string_view name) const { return buttonLive(name) && input().buttonDown(name); }

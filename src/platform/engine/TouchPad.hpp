@@ -3,7 +3,7 @@
 // or its button group). Fight code asks it for buttons ("P1Button1" ...) and the axes "Horizontal"
 // and "Vertical". It answers from Input, but only while it is switched on and its object is shown:
 // a hidden or disabled pad is inert. A button that has a TouchButton under the pad answers only
-// while that button is shown and its touch input is on.
+// while that button, or another shown button of the same name, is shown with its touch input on.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -129,4 +129,34 @@ TEST_F(TouchPadTest, ButtonsAndJoysticksChangedAfterTheFirstReadCountAtOnce) {
     EXPECT_EQ(pad->findButton("P1Button4"), touch);
 }
 
+// A stand-in button repeats the name of one it replaces: the name answers while any shown button
+// of it is live, whichever comes first in the pad, and goes dead only when all of them are.
+TEST_F(TouchPadTest, ANameAnswersWhileAnyOfItsButtonsIsLive) {
+    auto group = padObject->findChild("6Button");
+    auto punch = group->findChild("Punch");
+    auto standIn = group->addChild("MissionPunch");
+    auto standInTouch = standIn->add<TouchButton>("P1Button1");
+    standIn->setActive(false);
+    input.holdButton("P1Button1");
+    eng->step();
+    ASSERT_TRUE(pad->buttonDown("P1Button1"));
+
+    struct Case {
+        bool punchShown, standInShown, standInTouchOn, live;
+    };
+    const Case cases[] = {
+        {false, true, true, true},    // the first one hidden, its stand-in shown
+        {true, false, true, true},    // the stand-in hidden, the first one shown
+        {false, true, false, false},  // the stand-in shown but its touch switched off
+        {false, false, true, false},  // both hidden
+    };
+    for (const Case& c : cases) {
+        punch->setActive(c.punchShown);
+        standIn->setActive(c.standInShown);
+        standInTouch->setEnabled(c.standInTouchOn);
+        EXPECT_EQ(pad->buttonDown("P1Button1"), c.live) << c.punchShown << c.standInShown << c.standInTouchOn;
+        EXPECT_EQ(pad->button("P1Button1"), c.live) << c.punchShown << c.standInShown << c.standInTouchOn;
+    }
+}
+
 } // namespace
