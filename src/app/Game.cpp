@@ -2,6 +2,7 @@
 
 #include "fight/FightStatics.hpp"
 #include "menus/MenusStatics.hpp"
+#include "minigames/MiniGamesStatics.hpp"
 #include "monetisation/MonetisationStatics.hpp"
 #include "roster/RosterStatics.hpp"
 #include "platform/engine/DataDir.hpp"
@@ -29,6 +30,7 @@ void resetStatics() {
     game::resetMenusStatics();
     game::resetMonetisationStatics();
     game::resetRosterStatics();
+    game::resetMiniGamesStatics();
 }
 
 } // namespace

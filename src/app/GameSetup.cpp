@@ -2,6 +2,7 @@
 #include "app/Scenes.hpp"
 #include "fight/FightTemplates.hpp"
 #include "menus/MenusTemplates.hpp"
+#include "minigames/MiniGamesTemplates.hpp"
 #include "monetisation/MonetisationTemplates.hpp"
 #include "platform/engine/Engine.hpp"
 #include "roster/RosterTemplates.hpp"
@@ -19,6 +20,7 @@ void registerGame(engine::Engine& engine) {
     game::registerMenusTemplates(engine);
     game::registerStateTemplates(engine);
     game::registerRosterTemplates(engine);
+    game::registerMiniGamesTemplates(engine);
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 // the game back to its start value, as app::Game does when a game starts and ends.
 #include "fight/FightStatics.hpp"
 #include "menus/MenusStatics.hpp"
+#include "minigames/MiniGamesStatics.hpp"
 #include "monetisation/MonetisationStatics.hpp"
 #include "roster/RosterStatics.hpp"
 #include "platform/fightkit/FightFramework.hpp"
@@ -18,6 +19,7 @@ inline void resetGameStatics() {
     game::resetMenusStatics();
     game::resetMonetisationStatics();
     game::resetRosterStatics();
+    game::resetMiniGamesStatics();
 }
 
 // A fixture member: the statics are fresh when the test starts and again when it ends.
