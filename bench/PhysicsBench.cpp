@@ -32,6 +32,7 @@ std::vector<engine::Handle<engine::Object>> buildTower(engine::Engine& eng) {
         auto ring = eng.createObject("Ring" + std::to_string(r));
         ring->setPosition({0, r * kRingSpacing, 0});
         ring->setEulerAngles({0, r * 7.f, 0});
+        rings.push_back(ring);
         for (int p = 0; p < kPartsPerRing; ++p) {
             auto part = ring->addChild("Part");
             const float angle = p * 360.f / kPartsPerRing;

@@ -35,7 +35,7 @@ void PhysicsWorld::onFixedStep() {
         movers.push_back(body);
     }
     touched_.clear();
-    for (const Handle<Body>& body : movers) moveDynamic(entries, body, step);
+    for (const Handle<Body>& body : movers) moveDynamic(entries, body, shapesOf(entries, body), step);
     touchRemaining(entries);
     const std::vector<Report> reports = compare();
     pairs_ = std::move(touched_);
@@ -60,16 +60,22 @@ std::vector<PhysicsWorld::Entry> PhysicsWorld::gather() {
     return entries;
 }
 
-void PhysicsWorld::replace(std::vector<Entry>& entries, const Handle<Body>& body) {
-    for (Entry& e : entries)
-        if (e.body == body) e.placed = e.shape->placed();
+std::vector<std::size_t> PhysicsWorld::shapesOf(const std::vector<Entry>& entries, const Handle<Body>& body) {
+    std::vector<std::size_t> own;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].body == body) own.push_back(i);
+    return own;
 }
 
-void PhysicsWorld::moveDynamic(std::vector<Entry>& entries, const Handle<Body>& body, float step) {
+void PhysicsWorld::replace(std::vector<Entry>& entries, const std::vector<std::size_t>& own) {
+    for (std::size_t i : own) entries[i].placed = entries[i].shape->placed();
+}
+
+void PhysicsWorld::moveDynamic(std::vector<Entry>& entries, const Handle<Body>& body, const std::vector<std::size_t>& own,
+                               float step) {
     Object& object = body->object();
     float thinnest = INFINITY;
-    for (const Entry& e : entries)
-        if (e.body == body) thinnest = std::min(thinnest, e.placed.thinnest());
+    for (std::size_t i : own) thinnest = std::min(thinnest, entries[i].placed.thinnest());
     const float travel = body->velocity().length() * step;
     int subSteps = 1;
     if (std::isfinite(thinnest) && travel > 0)
@@ -79,19 +85,19 @@ void PhysicsWorld::moveDynamic(std::vector<Entry>& entries, const Handle<Body>& 
         object.setPosition(object.position() + body->velocity() * h);
         if (body->angularVelocity().length() > 0)
             object.setRotation(physics::turnBy(body->angularVelocity(), h) * object.rotation());
-        replace(entries, body);
-        for (Entry& own : entries) {
-            if (own.body != body) continue;
+        replace(entries, own);
+        for (std::size_t i : own) {
             for (Entry& other : entries) {
-                if (other.dynamic || !own.placed.boundsOverlap(other.placed)) continue;
-                const physics::Touch touch = physics::collide(own.placed, other.placed);
+                Entry& mine = entries[i];
+                if (other.dynamic || !mine.placed.boundsOverlap(other.placed)) continue;
+                const physics::Touch touch = physics::collide(mine.placed, other.placed);
                 if (!touch.hit) continue;
-                record(own, other, touch);
-                if (own.trigger || other.trigger) continue;
+                record(mine, other, touch);
+                if (mine.trigger || other.trigger) continue;
                 if (touch.depth > 0) object.setPosition(object.position() + touch.normal * touch.depth);
                 const float into = dot(body->velocity(), touch.normal);
                 if (into < 0) body->setVelocity(body->velocity() - touch.normal * into);
-                replace(entries, body);
+                replace(entries, own);
             }
         }
     }
@@ -123,8 +129,8 @@ void PhysicsWorld::touchRemaining(std::vector<Entry>& entries) {
                 a.body->setVelocity(a.body->velocity() - touch.normal * (closing * shareA));
                 b.body->setVelocity(b.body->velocity() + touch.normal * (closing * shareB));
             }
-            replace(entries, a.body);
-            replace(entries, b.body);
+            replace(entries, shapesOf(entries, a.body));
+            replace(entries, shapesOf(entries, b.body));
         }
     }
 }

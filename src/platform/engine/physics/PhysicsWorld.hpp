@@ -62,10 +62,12 @@ private:
     };
 
     std::vector<Entry> gather();
-    void moveDynamic(std::vector<Entry>& entries, const Handle<Body>& body, float step);
+    // The entries of the body's shapes.
+    static std::vector<std::size_t> shapesOf(const std::vector<Entry>& entries, const Handle<Body>& body);
+    void moveDynamic(std::vector<Entry>& entries, const Handle<Body>& body, const std::vector<std::size_t>& own, float step);
     void touchRemaining(std::vector<Entry>& entries);
     void record(const Entry& a, const Entry& b, const physics::Touch& touch);
-    void replace(std::vector<Entry>& entries, const Handle<Body>& body);
+    static void replace(std::vector<Entry>& entries, const std::vector<std::size_t>& own);
     std::vector<Report> compare() const;
     void deliver(const Report& report) const;
     static Handle<Object> bodyAbove(const Handle<Object>& shapeObject);
