@@ -3,6 +3,7 @@
 #include "cutscenes/CutscenesStatics.hpp"
 #include "fight/FightStatics.hpp"
 #include "menus/MenusStatics.hpp"
+#include "minigames/MiniGamesStatics.hpp"
 #include "monetisation/MonetisationStatics.hpp"
 #include "roster/RosterStatics.hpp"
 #include "platform/engine/DataDir.hpp"
@@ -31,6 +32,7 @@ void resetStatics() {
     game::resetMonetisationStatics();
     game::resetRosterStatics();
     game::resetCutscenesStatics();
+    game::resetMiniGamesStatics();
 }
 
 } // namespace

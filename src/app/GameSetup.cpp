@@ -3,6 +3,7 @@
 #include "cutscenes/CutscenesTemplates.hpp"
 #include "fight/FightTemplates.hpp"
 #include "menus/MenusTemplates.hpp"
+#include "minigames/MiniGamesTemplates.hpp"
 #include "monetisation/MonetisationTemplates.hpp"
 #include "platform/engine/Engine.hpp"
 #include "roster/RosterTemplates.hpp"
@@ -21,6 +22,7 @@ void registerGame(engine::Engine& engine) {
     game::registerStateTemplates(engine);
     game::registerRosterTemplates(engine);
     game::registerCutscenesTemplates(engine);
+    game::registerMiniGamesTemplates(engine);
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "menus/CoinCollectFx.hpp"
 #include "menus/DefaultVersusModeAfterBattleScreen.hpp"
 #include "menus/HeaderMenuListener.hpp"
+#include "menus/NeedleSwing.hpp"
 #include "monetisation/AdController.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "platform/engine/Animator.hpp"
@@ -104,9 +105,7 @@ void InfiniteEndDialog::onFirstFrame() {
 void InfiniteEndDialog::onFrame() {
     if (!rewardPointer || !sliderRunning()) return;
     sweepTime_ += static_cast<float>(engine().clock().deltaTime());
-    auto p = rewardPointer->localPosition();
-    p.x = engine::math::pingPong(sweepTime_ * pointerSweepSpeed, 2.f * pointerSweepHalfWidth) - pointerSweepHalfWidth;
-    rewardPointer->setLocalPosition(p);
+    NeedleSwing::place(rewardPointer, sweepTime_, pointerSweepSpeed, pointerSweepHalfWidth);
 }
 
 void InfiniteEndDialog::setClaimsInteractable(bool on) {
@@ -132,22 +131,11 @@ bool InfiniteEndDialog::takePayout(const char* handler) {
     return true;
 }
 
-void InfiniteEndDialog::setSliderRunning(bool on) {
-    if (!RewardMultiplierSlider) return;
-    if (auto animator = RewardMultiplierSlider->get<engine::Animator>()) animator->setEnabled(on);
-}
+void InfiniteEndDialog::setSliderRunning(bool on) { NeedleSwing::setRunning(RewardMultiplierSlider, on); }
 
-bool InfiniteEndDialog::sliderRunning() const {
-    if (!RewardMultiplierSlider || !RewardMultiplierSlider->activeInHierarchy()) return false;
-    const auto animator = RewardMultiplierSlider->get<engine::Animator>();
-    return animator && animator->enabled();
-}
+bool InfiniteEndDialog::sliderRunning() const { return NeedleSwing::running(RewardMultiplierSlider); }
 
-void InfiniteEndDialog::stopSliderSound() {
-    if (!audioSource) return;
-    audioSource->loop = false;
-    audioSource->stop();
-}
+void InfiniteEndDialog::stopSliderSound() { NeedleSwing::stopTick(audioSource); }
 
 void InfiniteEndDialog::OnClaim() {
     if (!takePayout("OnClaim")) return;

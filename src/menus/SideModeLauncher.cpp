@@ -5,6 +5,7 @@
 #include "fight/FightBridgeScript.hpp"
 #include "menus/HeaderMenuListener.hpp"
 #include "menus/MainMenuListener.hpp"
+#include "minigames/MiniGameDialogueListener.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "state/GameConstants.hpp"
@@ -36,9 +37,13 @@ void hideHeader() {
     else engine::Log::warning("SideModeLauncher: there is no header to hide");
 }
 
-void closeMainMenu() {
-    const auto menu = MainMenuListener::Share;
-    if (menu && menu->hasObject()) menu->object().root()->destroy();
+// The opener goes: the main menu, or else the bonus-game offer that asked for the game.
+void closeOpener() {
+    if (const auto menu = MainMenuListener::Share; menu && menu->hasObject()) {
+        menu->object().root()->destroy();
+        return;
+    }
+    if (const auto offer = MiniGameDialogueListener::Share; offer && offer->hasObject()) offer->object().root()->destroy();
 }
 
 } // namespace
@@ -64,7 +69,7 @@ bool SideModeLauncher::launch(Game game, bool withLoadingAd, std::string_view wh
     if (game == Game::Cannon) chooseCannonArena();
     if (game == Game::StackBreaker) GameConstants::isPlayerHurts = false;
     hideHeader();
-    closeMainMenu();
+    closeOpener();
     return true;
 }
 

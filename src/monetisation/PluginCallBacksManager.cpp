@@ -25,6 +25,7 @@
 #include "menus/VersusMenuListener.hpp"
 #include "menus/VersusUpgrades.hpp"
 #include "menus/WatchAddAlertDialog.hpp"
+#include "minigames/MiniGameSummary.hpp"
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsEvents.hpp"
@@ -296,6 +297,23 @@ void PluginCallBacksManager::DoubleAdInfinite() {
     }
     if (dialog->claim2xBtn && dialog->claim2xBtn->childCount() > 3) InfiniteEndDialog::flyCoinsFrom(dialog->claim2xBtn->child(3));
     dialog->AfterAd();
+}
+
+void PluginCallBacksManager::DoubleCoinsMiniGame(const Handle<MiniGameSummary>& summary, int factor) {
+    if (!summary) {
+        engine::Log::warning("PluginCallBacksManager.DoubleCoinsMiniGame: the summary is closed; nothing to pay");
+        return;
+    }
+    if (summary->paid()) {
+        engine::Log::info("PluginCallBacksManager.DoubleCoinsMiniGame: the summary has paid already; nothing granted");
+        return;
+    }
+    summary->multiplier = factor;
+    summary->setClaimsInteractable(false);
+    HeaderMenuListener::refreshCoins();
+    if (summary->claim2xBtn && summary->claim2xBtn->childCount() > 3)
+        InfiniteEndDialog::flyCoinsFrom(summary->claim2xBtn->child(3));
+    summary->AfterAd();
 }
 
 void PluginCallBacksManager::PlayerUnlock() { PlayerUnlock(GameConstants::getPlayersCounter()); }

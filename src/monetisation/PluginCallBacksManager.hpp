@@ -23,6 +23,8 @@
 
 namespace game {
 
+class MiniGameSummary;
+
 class PluginCallBacksManager : public engine::ComponentOf<PluginCallBacksManager> {
 public:
     using Reward = std::function<void()>;
@@ -122,6 +124,11 @@ public:
     // the pin-up dialog) is open, and closes every open stand-up offer.
     static void PinupClicked();
     static inline engine::Handle<engine::Object> pinUpOffer{};
+
+    // ---------------------------------------------------------------- reward of the mini-game summary
+    // The summary's rewarded claim at `factor`, the needle's zone at the press that asked. Nothing
+    // after the summary has paid (a plain claim first, or an earlier ad).
+    static void DoubleCoinsMiniGame(const engine::Handle<MiniGameSummary>& summary, int factor);
 
     void onEnabled() override;
     void onDisabled() override;

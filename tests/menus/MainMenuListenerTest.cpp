@@ -269,6 +269,7 @@ TEST(MainMenuButtons, LockedModesOpenTheAlertAndKeepTheMainMenu) {
 
 TEST(MainMenuButtons, AnOpenSideModeWithoutItsGameOpensNothingAndALockedOneAsksForItsUnlock) {
     MenuGame g([](engine::KeyValueStore& s) { s.setInt("MaximumEpisodePlayed", 2); });
+    g.engine().forgetTemplate("MiniGame1");
     ASSERT_EQ(g.run("call MainMenu(Clone) HyperMode"), "ok");
     g.engine().advance(0.1);
     EXPECT_EQ(g.opened(kMainMenu), 1);
@@ -306,6 +307,7 @@ TEST(MainMenuSideModeRewards, TheUnlockIsSavedAndTheMainMenuStaysUntilTheGameIsT
     for (const auto& row : rows) {
         SCOPED_TRACE(row.key);
         MenuGame g;
+        g.engine().forgetTemplate(row.game);
         row.reward();
         EXPECT_EQ(g.store().getInt(row.key), 1);
         EXPECT_EQ(g.store().pendingWrites(), 0u) << "flushed";

@@ -4,6 +4,7 @@
 #include "cutscenes/CutscenesStatics.hpp"
 #include "fight/FightStatics.hpp"
 #include "menus/MenusStatics.hpp"
+#include "minigames/MiniGamesStatics.hpp"
 #include "monetisation/MonetisationStatics.hpp"
 #include "roster/RosterStatics.hpp"
 #include "platform/fightkit/FightFramework.hpp"
@@ -20,6 +21,7 @@ inline void resetGameStatics() {
     game::resetMonetisationStatics();
     game::resetRosterStatics();
     game::resetCutscenesStatics();
+    game::resetMiniGamesStatics();
 }
 
 // A fixture member: the statics are fresh when the test starts and again when it ends.

@@ -160,6 +160,7 @@ void Engine::runFirstFrames() {
 void Engine::runFixedStep() {
     clock_.enterFixedStep();
     forEachLive("onFixedStep", Component::kOnFixedStep, &Component::onFixedStep);
+    forEachSystem("onFixedStep", &EngineSystem::onFixedStep);
     clock_.leaveFixedStep();
 }
 

@@ -19,6 +19,8 @@ public:
     virtual void onBeginFrame() {}
     // After every component's frame call, before delayed calls: tweens step here.
     virtual void onFrame() {}
+    // After every component's fixed-step call, inside the fixed step: physics steps here.
+    virtual void onFixedStep() {}
 
 private:
     Engine& engine_;
