@@ -45,6 +45,7 @@
 #include "platform/fightkit/FighterController.hpp"
 #include "roster/ComboCardListener.hpp"
 #include "roster/ComboCardLists.hpp"
+#include "roster/GloveTable.hpp"
 #include "roster/GlovesMenuListener.hpp"
 #include "roster/PlayerPopUpListener.hpp"
 #include "roster/PlayerSelectionListner.hpp"
@@ -548,7 +549,7 @@ void PluginCallBacksManager::UnlockGloveCardMenu(int glove) {
     engine::Log::info("After Ad");
     const auto screen = ComboCardListener::Share;
     if (!screen || screen->closing()) {
-        ComboCardListener::ownAndWear(glove, ComboCardListener::templateMaterials());
+        GloveTable::grant(glove, GloveTable::makeMaterials(), "PluginCallBacksManager.UnlockGloveCardMenu");
         return;
     }
     screen->gloveNum = glove;

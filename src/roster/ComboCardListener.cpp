@@ -77,22 +77,6 @@ bool bossLevel(int episode, int level) {
 
 // "CurrentGlove", "Glove" and "Gloves" for glove g, then the template dressed; a template that
 // cannot be dressed is logged and the stored glove stays worn.
-void wear(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials) {
-    const auto look = GloveTable::look(glove);
-    if (!look) {
-        engine::Log::warning("ComboCardListener: glove " + std::to_string(glove) + " is not in the table; nothing put on");
-        return;
-    }
-    store().setInt("CurrentGlove", glove);
-    GameConstants::SaveGloveNum(glove);
-    GameConstants::setPowerDamage(look->damageFactor);
-    try {
-        GloveTable::dressCurrentFighter(glove, materials);
-    } catch (const std::exception& e) {
-        engine::Log::error(std::string("ComboCardListener: glove ") + std::to_string(glove) + " not put on: " + e.what());
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- lifecycle
@@ -334,31 +318,11 @@ void ComboCardListener::claimGlove(int slot) {
 }
 
 void ComboCardListener::AfterAD() {
-    ownAndWear(gloveNum, materials);
+    GloveTable::grant(gloveNum, materials, "ComboCardListener.AfterAD");
     AnalyticsEvents::send(AnalyticsEvents::Gloves_Menu, {{AnalyticsEvents::ad_Rewarded_Glove, gloveName(gloveNum)}});
 }
 
-void ComboCardListener::ownAndWear(int glove, const std::vector<std::shared_ptr<engine::Material>>& gloveMaterials) {
-    if (!GloveTable::look(glove)) {
-        engine::Log::warning("ComboCardListener: glove " + std::to_string(glove) + " is not in the table; nothing granted");
-        return;
-    }
-    store().setInt(GameConstants::key("Glove", glove), 1);
-    wear(glove, gloveMaterials);
-    bool all = true;
-    for (int g = 1; g < GloveTable::kGloveCount && all; ++g) all = owns(g);
-    if (all) store().setInt("AllGlovesUnlocked", 1);
-    store().flush();
-}
-
-std::vector<std::shared_ptr<engine::Material>> ComboCardListener::templateMaterials() {
-    const auto root = engine::Engine::current().loadTemplate(kTemplatePath);
-    if (!root) return {};
-    const auto screen = root->getInChildren<ComboCardListener>(true);
-    return screen ? screen->materials : std::vector<std::shared_ptr<engine::Material>>{};
-}
-
-void ComboCardListener::ChangePlayerGlove() { wear(gloveNum, materials); }
+void ComboCardListener::ChangePlayerGlove() { GloveTable::wear(gloveNum, materials, "ComboCardListener.ChangePlayerGlove"); }
 
 // ---------------------------------------------------------------- leaving
 

@@ -100,11 +100,6 @@ public:
     // Puts `gloveNum` on the current fighter's model template.
     void ChangePlayerGlove();
 
-    // Owns glove `glove` and puts it on the current fighter's template with `gloveMaterials`;
-    // "AllGlovesUnlocked" once every glove is owned. Saved before it returns.
-    static void ownAndWear(int glove, const std::vector<std::shared_ptr<engine::Material>>& gloveMaterials);
-    // The glove materials of the screen's template, for a grant that finds the screen closed.
-    static std::vector<std::shared_ptr<engine::Material>> templateMaterials();
     // The name of glove `glove`, or "" past the table.
     std::string gloveName(int glove) const;
 

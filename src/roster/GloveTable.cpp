@@ -5,6 +5,9 @@
 #include <string>
 
 #include "fight/FighterModelRig.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/KeyValueStore.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "state/GameConstants.hpp"
@@ -79,6 +82,45 @@ std::shared_ptr<engine::Material> GloveTable::materialOf(const std::vector<std::
 
 std::optional<GloveTable::Look> GloveTable::dressCurrentFighter(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials) {
     return putOn(findArms(currentFighterTemplate()), glove, materialOf(materials, glove));
+}
+
+std::vector<std::shared_ptr<engine::Material>> GloveTable::makeMaterials() {
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (int glove = 0; glove < kGloveCount; ++glove)
+        materials.push_back(engine::Material::make("Glove" + std::to_string(glove), "GloveTexture" + std::to_string(glove)));
+    return materials;
+}
+
+bool GloveTable::wear(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials, std::string_view who) {
+    const auto row = look(glove);
+    if (!row) {
+        engine::Log::warning(std::string(who) + ": glove " + std::to_string(glove) + " is not in the table; nothing put on");
+        return false;
+    }
+    engine::Engine::current().store().setInt("CurrentGlove", glove);
+    GameConstants::SaveGloveNum(glove);
+    GameConstants::setPowerDamage(row->damageFactor);
+    try {
+        dressCurrentFighter(glove, materials);
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string(who) + ": glove " + std::to_string(glove) + " is worn but not put on: " + e.what());
+    }
+    return true;
+}
+
+bool GloveTable::grant(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials, std::string_view who) {
+    if (!look(glove)) {
+        engine::Log::warning(std::string(who) + ": glove " + std::to_string(glove) + " is not in the table; nothing granted");
+        return false;
+    }
+    auto& store = engine::Engine::current().store();
+    GameConstants::unlockItem(GameConstants::key("Glove", glove));
+    bool all = true;
+    for (int g = 1; g < kGloveCount && all; ++g) all = GameConstants::isItemUnlocked(GameConstants::key("Glove", g));
+    if (all) GameConstants::unlockItem("AllGlovesUnlocked");
+    wear(glove, materials, who);
+    store.flush();
+    return true;
 }
 
 } // namespace game

@@ -51,6 +51,16 @@ public:
     // The current fighter's model template, its bones looked up afresh, dressed in `glove` with
     // that glove's entry of `materials` (none past its end). Throws as findArms does.
     static std::optional<Look> dressCurrentFighter(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials);
+
+    // One material per glove, named as every screen that dresses a fighter names them.
+    static std::vector<std::shared_ptr<engine::Material>> makeMaterials();
+    // Makes `glove` the worn one: "CurrentGlove" and "Glove" become it, "Gloves" its damage factor,
+    // and the current fighter's template puts it on. A number outside the table changes nothing;
+    // false (logged as `who`) then. A template that cannot be dressed is logged; the glove stays worn.
+    static bool wear(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials, std::string_view who);
+    // The glove is owned ("Glove" + n; "AllGlovesUnlocked" once gloves 1 to 15 all are) and worn,
+    // and all of it is saved before anything else happens.
+    static bool grant(int glove, const std::vector<std::shared_ptr<engine::Material>>& materials, std::string_view who);
 };
 
 } // namespace game

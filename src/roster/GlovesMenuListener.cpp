@@ -78,16 +78,6 @@ void allUnlockedWhenNoneMissing(int lastGlove) {
     GameConstants::unlockItem("AllGlovesUnlocked");
 }
 
-// The materials of the shop's template: a glove paid for after the shop closed still goes on in
-// its own colours.
-std::vector<std::shared_ptr<engine::Material>> templateMaterials() {
-    auto& engine = engine::Engine::current();
-    if (!engine.hasTemplate(GlovesMenuListener::kTemplatePath)) return {};
-    const auto shop = engine.loadTemplate(GlovesMenuListener::kTemplatePath);
-    const auto listener = shop ? shop->getInChildren<GlovesMenuListener>(true) : Handle<GlovesMenuListener>{};
-    return listener ? listener->materials : std::vector<std::shared_ptr<engine::Material>>{};
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the stored side
@@ -98,23 +88,7 @@ bool GlovesMenuListener::availableAt(int glove, int maximumLevel) {
 }
 
 void GlovesMenuListener::GrantGlove(int glove) {
-    const auto look = GloveTable::look(glove);
-    if (!look) {
-        engine::Log::error("GlovesMenuListener.GrantGlove: there is no glove " + std::to_string(glove));
-        return;
-    }
-    GameConstants::unlockItem(gloveKey(glove));
-    engine::Engine::current().store().setInt("CurrentGlove", glove);
-    GameConstants::SaveGloveNum(glove);
-    GameConstants::setPowerDamage(look->damageFactor);
-    allUnlockedWhenNoneMissing(kGloves - 1);
-    engine::Engine::current().store().flush();
-    try {
-        GloveTable::putOn(GloveTable::findArms(GloveTable::currentFighterTemplate()), glove,
-                          GloveTable::materialOf(templateMaterials(), glove));
-    } catch (const std::exception& e) {
-        engine::Log::error(std::string("GlovesMenuListener.GrantGlove: the glove is stored but not worn: ") + e.what());
-    }
+    GloveTable::grant(glove, GloveTable::makeMaterials(), "GlovesMenuListener.GrantGlove");
 }
 
 bool GlovesMenuListener::owned(int glove) const { return GameConstants::isItemUnlocked(gloveKey(glove)); }

@@ -20,6 +20,7 @@
 #include "platform/engine/ui/Text.hpp"
 #include "roster/ComboCardListener.hpp"
 #include "roster/DragAndDropCell.hpp"
+#include "roster/GloveTable.hpp"
 #include "roster/GlovesMenuListener.hpp"
 #include "roster/PlayerMenuListener.hpp"
 #include "roster/PlayerPopUpListener.hpp"
@@ -203,10 +204,8 @@ std::shared_ptr<const engine::AnimationGraph> gloveTurn() {
 void buildGlovesShop(Object& host, bool ownScreen) {
     auto target = host.add<GlovesMenuListener>();
     GlovesMenuListener& shop = *target;
-    for (int n = 0; n < GlovesMenuListener::kGloves; ++n) {
-        shop.materials.push_back(engine::Material::make("Glove" + std::to_string(n), "GloveTexture" + std::to_string(n)));
-        shop.names.emplace_back(kGloveNames[n]);
-    }
+    shop.materials = GloveTable::makeMaterials();
+    for (const char* name : kGloveNames) shop.names.emplace_back(name);
     for (int step = 1; step <= kBonusSteps; ++step) shop.gloveDamagetxt.push_back(std::to_string(5 * step));
     shop.blurMat = engine::Material::make("GloveBlur", "BlurTexture");
 
@@ -414,18 +413,7 @@ constexpr int kComboCardLayer = 12;   // over the menus the versus screen leaves
 constexpr int kPlayerPopUpLayer = 12; // over the after-battle screen it hides
 constexpr float kSlotX[ComboCardListener::kSlots] = {0.25f, 0.5f, 0.75f};
 
-// The sixteen glove looks, one material each, named as every screen that dresses a fighter names them.
-std::vector<std::shared_ptr<engine::Material>> gloveMaterials() {
-    std::vector<std::shared_ptr<engine::Material>> materials;
-    for (int glove = 0; glove < 16; ++glove)
-        materials.push_back(engine::Material::make("Glove" + std::to_string(glove), "GloveTexture" + std::to_string(glove)));
-    return materials;
-}
 
-const char* const kGloveNames[16] = {"Training Wraps", "Bamboo Mitts",  "Red Lantern",  "River Stone",
-                                     "Paper Crane",    "Ember Fist",    "Black Pearl",  "Autumn Leaf",
-                                     "Sea Breeze",     "Golden Carp",   "Jade Knuckle", "Mountain Mist",
-                                     "Night Owl",      "Thunder Drum",  "Iron Lotus",   "Dragon Scale"};
 
 Handle<Object> badge(Object& parent, const char* name, const char* sprite, const char* text) {
     auto b = image(parent, name, {0.5f, 0.08f}, {300, 80}, sprite);
@@ -484,7 +472,7 @@ void buildComboCard(Object& root) {
     engine::caption(s.LooseBtn, "NO THANKS");
     s.skipBtn = engine::button(root, "SkipButton", {0.85f, 0.1f}, {300, 100}, "button_green", target, "skipButton");
     engine::caption(s.skipBtn, "SKIP");
-    s.materials = gloveMaterials();
+    s.materials = GloveTable::makeMaterials();
     for (int glove = 0; glove < 16; ++glove) {
         s.names.emplace_back(kGloveNames[glove]);
         s.Gloveimgs.push_back("Gloves/" + std::to_string(glove));
@@ -509,7 +497,7 @@ void buildPlayerPopUp(Object& root) {
     engine::caption(p.claimBtn, "CLAIM");
     p.backBtn = engine::button(root, "NoThanksButton", {0.35f, 0.15f}, {360, 110}, "button_back", target, "noThanks");
     engine::caption(p.backBtn, "NO THANKS");
-    p.materials = gloveMaterials();
+    p.materials = GloveTable::makeMaterials();
 }
 
 } // namespace

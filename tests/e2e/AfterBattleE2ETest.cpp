@@ -25,6 +25,8 @@ void fightFirstLevel(testing_support::VersusWorld& world, const std::vector<std:
     ASSERT_TRUE(world.quickStart());
     ASSERT_EQ(world.run("advance 2.1"), "ok");
     ASSERT_EQ(world.run("click VersusMenu(Clone)/Canvas/FightBtn"), "ok");
+    ASSERT_EQ(world.run("frames 2"), "ok");  // the first level passes the combo cards at once
+    ASSERT_NO_FATAL_FAILURE(world.skipWarmUp());
     ASSERT_EQ(world.run("advance 6"), "ok");
     ASSERT_EQ(world.run("click FightButton"), "ok");
     world.run("ai 1 on");
@@ -97,7 +99,7 @@ TEST(AfterBattleE2E, AWonQuickStartFightSurvivesAKillOnTheAfterBattleScreen) {
     const std::string script =
         "frames 1\nset int FirstPlay 4\nset int Health17 100000\nframes 1\nwait scene MainMenu 0.1\n"
         "call MainMenu(Clone) quickStartButtonClicked\nadvance 2.2\nclick VersusMenu(Clone)/Canvas/FightBtn\n"
-        "advance 6\nclick FightButton\nai 1 on\n"
+        "advance 3.2\nclick WarmupCutscen(Clone)/Skip_Btn\nadvance 6\nclick FightButton\nai 1 on\n"
         // The opponent's first fighter goes down: the round dialog's fight button brings in its partner.
         "wait active RoundDialog(Clone)/FightBtn\nclick RoundDialog(Clone)/FightBtn\nadvance 240\nscreens\nkill\n"
         "get int MaximumLevelPlayed\nget int Level.001.StarsCount17251\nget int WinCounter\n";

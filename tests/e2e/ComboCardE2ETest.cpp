@@ -52,7 +52,8 @@ TEST(ComboCardE2E, TheFreeFirstCardIsClaimedAndTheFightStarts) {
     EXPECT_TRUE(GameConstants::comboGet);
     ASSERT_EQ(world.run("frames 1"), "ok");
     EXPECT_EQ(world.run("exists ComboCard(Clone)"), "false");
-    // No warm-up scene yet: the fight starts from here, through the loading screen.
+    // The warm-up scene comes next; past it the fight starts through the loading screen.
+    ASSERT_NO_FATAL_FAILURE(world.skipWarmUp());
     EXPECT_EQ(game::FightBridgeScript::state, game::FightBridgeScript::MenuState::FIGHT_MENU);
     ASSERT_EQ(world.run("advance 6"), "ok");
     ASSERT_EQ(world.run("click FightButton"), "ok");

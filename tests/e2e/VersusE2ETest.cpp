@@ -42,6 +42,8 @@ TEST(VersusE2E, TheQuickStartLevelIsSetUpUpgradedAndFought) {
     // Level 7 shows the combo cards; skipping them leads on to the fight.
     ASSERT_EQ(world.run("frames 1"), "ok");
     ASSERT_EQ(world.run("click ComboCard(Clone)/SkipButton"), "ok");
+    ASSERT_EQ(world.run("frames 1"), "ok");
+    ASSERT_NO_FATAL_FAILURE(world.skipWarmUp());
     ASSERT_EQ(world.run("advance 6"), "ok");  // the loading count runs to the fight button
     ASSERT_EQ(world.run("click FightButton"), "ok");
     // The first fight after the fight button's "FirstPlay" 2 opens with an interstitial.

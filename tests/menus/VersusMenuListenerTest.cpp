@@ -298,6 +298,8 @@ TEST_F(VersusScreen, AnEarlyFightTapOutsideMapModeWaitsForTheOpponentOnItsStand)
     EXPECT_EQ(screen->fightBtn->get<engine::Button>()->click(), engine::ClickResult::Clicked);
     world.engine().step();
     EXPECT_FALSE(world.isOpen());
+    ASSERT_EQ(world.run("frames 1"), "ok");  // a knockout fight passes the combo cards at once
+    ASSERT_NO_FATAL_FAILURE(world.skipWarmUp());
     EXPECT_EQ(game::FightBridgeScript::state, game::FightBridgeScript::MenuState::FIGHT_MENU);
     EXPECT_TRUE(GameConstants::comboGet);
     EXPECT_EQ(GameConstants::CardIndex, 0);
@@ -395,9 +397,11 @@ TEST_F(VersusOnline, WithoutANameTheCountDownStartsTheFightFourteenSecondsAfterO
     auto screen = open(100, true);
     ASSERT_TRUE(screen);
     EXPECT_NEAR(secondsToFight(), 14.0, 0.15);
-    // The combo cards come between; skipping them starts the fight.
+    // The combo cards and the warm-up come between; skipping both starts the fight.
     ASSERT_EQ(world.run("frames 1"), "ok");
     ASSERT_EQ(world.run("call ComboCard(Clone) skipButton"), "ok");
+    ASSERT_EQ(world.run("frames 1"), "ok");
+    ASSERT_NO_FATAL_FAILURE(world.skipWarmUp());
     EXPECT_EQ(game::FightBridgeScript::state, game::FightBridgeScript::MenuState::FIGHT_MENU);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
+#include "fight/Starting_GamePlay_CutsceneListener.hpp"
 #include "monetisation/MonetisationWorld.hpp"
 #include "monetisation/PluginCallBacksManager.hpp"
 #include "monetisation/PopUpDialog.hpp"
@@ -38,8 +39,10 @@ public:
     }
     int storedInt(const std::string& key) { return std::stoi(run("get int " + key)); }
 
-    // The start-up chain through to the menu scene, with the ad networks and the store started.
+    // The start-up chain through to the menu scene, with the ad networks and the store started; a
+    // fresh install lands on the main menu, not in the tutorial fight.
     void startToMenu() {
+        engine().forgetTemplate(game::Starting_GamePlay_CutsceneListener::kTemplatePath);
         game_->start();
         engine().step();
         engine().step();

@@ -57,6 +57,15 @@ public:
         return game::VersusMenuListener::share;
     }
 
+    // The warm-up scene the combo cards lead to on an ordinary map level: its skip button shows 3 s
+    // in and hands over to the fight. Check with ASSERT_NO_FATAL_FAILURE.
+    void skipWarmUp() {
+        ASSERT_EQ(run("exists WarmupCutscen(Clone)"), "true");
+        ASSERT_EQ(run("advance 3.1"), "ok");
+        ASSERT_EQ(run("click WarmupCutscen(Clone)/Skip_Btn"), "ok");
+        ASSERT_EQ(run("frames 1"), "ok");
+    }
+
     // Opens the screen in that mode; a previous one is closed first.
     engine::Handle<game::VersusMenuListener> open(fightkit::MatchMode mode) {
         close();

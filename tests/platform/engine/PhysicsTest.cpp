@@ -291,16 +291,14 @@ TEST_F(PhysicsTest, AFastBoxDoesNotPassAThinFist) {
     EXPECT_NEAR(log->last.point.x, 2.95f, 0.02f);
 }
 
-TEST_F(PhysicsTest, ADestroyedObjectsShapeLeavesAtTheEndOfTheFrame) {
+TEST_F(PhysicsTest, ADestroyedObjectsShapeLeavesWithItAndEndsItsContacts) {
     auto floor = object("Floor", {0, -0.5f, 0});
     CollisionShape::box(*floor, {10, 1, 10});
     auto b = ball({0, 0.5f, 0}, {}, true);
     steps(3);
-    floor->destroy();
+    floor->destroy();  // between frames: gone before the next frame's steps
     steps(1);
-    EXPECT_EQ(b->get<ContactLog>()->changes(), std::vector<std::string>{"begin Floor"}) << "still there this frame";
-    steps(1);
-    EXPECT_EQ(b->get<ContactLog>()->changes().back(), "end Floor");
+    EXPECT_EQ(b->get<ContactLog>()->changes(), (std::vector<std::string>{"begin Floor", "end Floor"}));
     EXPECT_EQ(eng->system<PhysicsWorld>().contactCount(), 0u);
 }
 
