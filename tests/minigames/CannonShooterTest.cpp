@@ -65,14 +65,14 @@ public:
     Handle<Object> nextShot(double seconds = 6) {
         for (double t = 0; t < seconds; t += 0.02) {
             for (const auto& s : shots())
-                if (seen_.insert(s.get()).second) return s;
+                if (see(s)) return s;
             eng().step(0.02);
         }
         return {};
     }
     // The projectiles in the air now count as seen.
     void markSeen() {
-        for (const auto& shot : shots()) seen_.insert(shot.get());
+        for (const auto& shot : shots()) see(shot);
     }
     bool shown(const Handle<Object>& o) const { return o && o->activeSelf(); }
 
@@ -82,7 +82,15 @@ public:
     Handle<shootingSystem> game;
 
 private:
+    // True the first time a projectile is seen. Each seen one is held, so a later projectile can
+    // never take a destroyed one's address and pass for it.
+    bool see(const Handle<Object>& shot) {
+        if (!seen_.insert(shot.get()).second) return false;
+        held_.push_back(shot);
+        return true;
+    }
     std::set<const Object*> seen_;
+    std::vector<Handle<Object>> held_;
 };
 
 // Length in the ground plane.
