@@ -112,8 +112,8 @@ Handle<T> at(const std::vector<Handle<T>>& list, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : Handle<T>{};
 }
 
-// Screens of the coin store and the offers are not in the game yet: the tap is logged, no more.
-void openAbsent(const char* path, const char* who) {
+// The coin store and the offers open over this screen; a missing one is logged and nothing opens.
+void openOver(const char* path, const char* who) {
     if (engine::Engine::current().spawn(path)) return;
     engine::Log::warning(std::string("PlayerSelectionListner.") + who + ": \"" + path + "\" is not there yet; nothing opens");
 }
@@ -160,7 +160,7 @@ void PlayerSelectionListner::setUp() {
     if (number > kLastBoughtFighter) store().setInt("UnlockAllCharBtn_KEY", 0);
     if (engine().random().range(0, kOfferOdds - 1) == 0 && GameConstants::shoudDisplayUnlockAllCharBtn() && !firstPlay() &&
         store().getInt("AllPlayersUnlocked", 0) != 1)
-        openAbsent(kUnlockPopupPath, "start");
+        openOver(kUnlockPopupPath, "start");
     for (int k = 1; k <= kAdCounterLabels; ++k)
         setText(at(NumberOfAddsText, k), std::to_string(GameConstants::getAddNumber(GameConstants::key("TotalAdds", k + 1))));
     // Both fighters as found: the back button puts exactly these back.
@@ -354,7 +354,7 @@ void PlayerSelectionListner::UnlockPlayerWithCoins() {
     }
     const int coins = GameConstants::getCoins();
     if (coins < *price) {
-        openAbsent(kStorePath, "UnlockPlayerWithCoins");
+        openOver(kStorePath, "UnlockPlayerWithCoins");
         return;
     }
     GameConstants::unlockItem(GameConstants::key("Player", n));

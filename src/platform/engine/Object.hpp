@@ -38,7 +38,8 @@ public:
     // --- Life ---
     bool isAlive() const { return !destroyed_; }
     bool isDestroyPending() const { return destroyPending_; }
-    // Takes effect at the end of the frame; until then the object is still present.
+    // Takes effect at the end of the frame (asked for between frames, before the next one begins);
+    // until then the object is still present.
     void destroy();
     // Destroys it once that much scaled time has passed (at time scale 0 it waits).
     void destroyAfter(float seconds);
