@@ -88,9 +88,10 @@ TEST(GlovesShop, WearingAGloveDressesTemplateAndPreviewAndMovesTheWornSlot) {
             EXPECT_EQ(shown(arm), c.mesh);
             EXPECT_TRUE(arm->child(0)->activeSelf()) << "the bare hand stays";
         }
-        if (*c.mesh)
+        if (*c.mesh) {
             EXPECT_EQ(model.right->child(static_cast<std::size_t>(c.mesh[0] - '0'))->get<engine::Renderer>()->material->name,
                       "Glove" + std::to_string(c.glove));
+        }
         EXPECT_FLOAT_EQ(g.store().getFloat("Gloves", 0.f), c.factor);
         EXPECT_EQ(g.store().getInt("CurrentGlove", -1), c.glove);
         EXPECT_EQ(g.store().getInt("Glove", -1), c.glove);
