@@ -3,6 +3,8 @@
 #include "cutscenes/BossIntro3.hpp"
 #include "cutscenes/CutSceneCamera.hpp"
 #include "cutscenes/CutSceneListener.hpp"
+#include "cutscenes/OutroStartListener.hpp"
+#include "cutscenes/Outro_Button.hpp"
 #include "cutscenes/WarmUpPlayersMenuListener.hpp"
 #include "state/StartValues.hpp"
 
@@ -15,6 +17,8 @@ const StartValues kStart{
     WarmUpPlayersMenuListener::Share,
     BossIntro3::Share,
     CutSceneCamera::cameraState,
+    OutroStartListener::Share,
+    Outro_Button::Share,
 };
 
 } // namespace

@@ -10,5 +10,8 @@ class Engine;
 namespace game {
 
 void registerCutscenesTemplates(engine::Engine& engine);
+// The outro start, the ad-gated starter and the punch-bar finisher ("SubMenus/OutroStartCutscene",
+// "SubMenus/OutroButton", "SubMenus/OutroPunchBar") with the punch-bar fighters' graphs.
+void registerOutroTemplates(engine::Engine& engine);
 
 } // namespace game

@@ -20,6 +20,11 @@ OutroEnd outroEndFor(MatchMode mode, int episode, int mapLevel) {
 }
 
 void endMatchAfterOutro(const char* who) {
+    endMatchByOutroRoad(who);
+    hud::setFirstChildOpacity(GameConstants::ControlPadButtons, 1.f);
+}
+
+void endMatchByOutroRoad(const char* who) {
     if (const auto fighter2 = FightFramework::GetFighter(2)) {
         if (outroEndFor(FightFramework::matchMode, GameConstants::EpisodeNumber, GameConstants::MapLevelNo) ==
             OutroEnd::LevelEndScene)
@@ -29,7 +34,6 @@ void endMatchAfterOutro(const char* who) {
     } else {
         engine::Log::warning(std::string(who) + ": no fighter 2 to end the match on");
     }
-    hud::setFirstChildOpacity(GameConstants::ControlPadButtons, 1.f);
 }
 
 } // namespace game

@@ -15,4 +15,7 @@ OutroEnd outroEndFor(fightkit::MatchMode mode, int episode, int mapLevel);
 // is there: the endless and knockout roads hide or store it). `who` names the caller in the log.
 void endMatchAfterOutro(const char* who);
 
+// Only the road, the pad left as it is: the punch-bar finisher never hid it.
+void endMatchByOutroRoad(const char* who);
+
 } // namespace game

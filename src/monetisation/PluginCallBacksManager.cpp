@@ -317,6 +317,14 @@ void PluginCallBacksManager::DoubleCoinsMiniGame(const Handle<MiniGameSummary>& 
     summary->AfterAd();
 }
 
+void PluginCallBacksManager::SetChoiceOutro(const engine::WeakHandle<engine::Component>& starter) {
+    if (const auto asker = starter.lock())
+        engine::guarded("PluginCallBacksManager.SetChoiceOutro", [&] { asker->callOperation("SetChoice"); });
+    else
+        engine::Log::info("PluginCallBacksManager.SetChoiceOutro: the starter that asked is gone; no finisher opens");
+    AnalyticsEvents::send(AnalyticsEvents::OutroRewarded);
+}
+
 void PluginCallBacksManager::PlayerUnlock() { PlayerUnlock(GameConstants::getPlayersCounter()); }
 
 void PluginCallBacksManager::UnlockModeKO() { unlockModeByAds(ModeUnlock::knockout); }

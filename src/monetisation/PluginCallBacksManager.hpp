@@ -20,6 +20,7 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/WeakHandle.hpp"
 
 namespace game {
 
@@ -124,6 +125,11 @@ public:
     // the pin-up dialog) is open, and closes every open stand-up offer.
     static void PinupClicked();
     static inline engine::Handle<engine::Object> pinUpOffer{};
+
+    // ---------------------------------------------------------------- reward of the outro starters
+    // The finisher the starter that asked opens ("SetChoice"), when that starter is still there: a
+    // starter gone meanwhile has ended the match already. "OutroRewarded" is sent either way.
+    static void SetChoiceOutro(const engine::WeakHandle<engine::Component>& starter);
 
     // ---------------------------------------------------------------- reward of the mini-game summary
     // The summary's rewarded claim at `factor`, the needle's zone at the press that asked. Nothing
