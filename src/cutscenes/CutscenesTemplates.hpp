@@ -10,5 +10,7 @@ class Engine;
 namespace game {
 
 void registerCutscenesTemplates(engine::Engine& engine);
+// The timed-punch finisher ("SubMenus/OutroTimedPunch") and its fighters' graph.
+void registerOutroTimedPunchTemplates(engine::Engine& engine);
 
 } // namespace game
