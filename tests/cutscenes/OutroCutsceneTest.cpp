@@ -160,14 +160,19 @@ TEST_F(OutroCutsceneTest, TheMissedWindowRunsOnceAndEndsTheMatch) {
 }
 
 // The missed window's end and the last press's end can come due in one frame, while the finisher is
-// still there until the frame's end.
+// still there until the frame's end. At a boss level a second end would open a second level-end scene.
 TEST_F(OutroCutsceneTest, TwoEndsInOneFrameEndTheMatchOnce) {
+    testing_support::stubScreen(game.engine(), "LevelEndCutscene");
+    ASSERT_EQ(game.run("state MapLevelNo 5"), "ok");
     finisher->DestroyMe();
     finisher->DestroyMe();
     step(5);
     EXPECT_EQ(alphas, 2) << "both ends were asked for";
-    EXPECT_EQ(gameEnds, 1) << "and the match ended once";
+    int levelEnds = 0;
+    for (const auto& root : game.engine().roots()) levelEnds += root->name() == "LevelEndCutscene(Clone)";
+    EXPECT_EQ(levelEnds, 1) << "and the match ended once";
     EXPECT_FALSE(finisher);
+    EXPECT_DOUBLE_EQ(scale(), 1.0);
 }
 
 TEST_F(OutroCutsceneTest, TheHitIsVoicedByPlayerTwosGenderWithTheFemaleVoiceForAnUnknownOne) {
