@@ -43,6 +43,13 @@ void showAtOrigin(const Handle<Object>& effect) {
     effect->setActive(true);
 }
 
+// A fighter's model made outside the fight may carry no animator of its own; the blows need one.
+void giveController(const Handle<Object>& model, Handle<engine::Animator>& animator,
+                    const std::shared_ptr<const engine::AnimationGraph>& controller) {
+    if (!animator && model) animator = model->add<engine::Animator>();
+    if (animator) animator->setGraph(controller);
+}
+
 } // namespace
 
 void OutroCutscene::StartingAnalytics() {
@@ -77,8 +84,8 @@ void OutroCutscene::onFirstFrame() {
     const auto self = objectHandle();
     for (const auto& model : {player, opponent})
         if (model) model->setParent(self);
-    if (playerAnimator) playerAnimator->setGraph(playerController_);
-    if (oppAnimator) oppAnimator->setGraph(opponentController);
+    giveController(player, playerAnimator, playerController_);
+    giveController(opponent, oppAnimator, opponentController);
     object().setPosition(kStartPosition);
     if (sequencer) sequencer->setTime(kSequenceStart);
     Button5 = Button1;

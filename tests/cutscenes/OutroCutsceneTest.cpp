@@ -14,7 +14,9 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/SequencePlayer.hpp"
 #include "platform/engine/Sounds.hpp"
+#include "platform/engine/Animator.hpp"
 #include "platform/engine/ui/Image.hpp"
+#include "platform/engine/ui/RectBox.hpp"
 #include "platform/fightkit/FightEvents.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/FighterController.hpp"
@@ -221,6 +223,31 @@ TEST_F(OutroCutsceneTest, TheHitsEffectStandsUnderItsPlaceForOneAndAHalfSecondsO
     for (int i = 0; i < 600 && game.engine().clock().preciseTime() < bornAt + OutroCutscene::kEffectLife + 0.01; ++i) step();
     step();
     EXPECT_FALSE(effect);
+}
+
+TEST_F(OutroCutsceneTest, TheFirstBlowSwapsTheButtonsAndLandsOnTheFirstPlace) {
+    const auto& rect = *finisher->Button2->get<engine::RectBox>();
+    for (int blow = 0; blow < 20; ++blow) {
+        finisher->EffectPlaceIndex = 2;
+        finisher->Button1->setActive(true);
+        finisher->Punch1();
+        EXPECT_FALSE(finisher->Button1->activeSelf());
+        EXPECT_TRUE(finisher->Button2->activeSelf());
+        const engine::Vec2 at = rect.anchoredPosition();
+        EXPECT_TRUE(at.x >= -650 && at.x <= 649 && at.y >= -376 && at.y <= 99) << at.x << ", " << at.y;
+        EXPECT_EQ(finisher->EffectPlaceIndex, 1);
+    }
+    const engine::Vec3 player = finisher->player->position(), punch = OutroCutscene::kPlayerPunchPosition;
+    EXPECT_NEAR(player.x, punch.x, 1e-3);
+    EXPECT_NEAR(player.y, punch.y, 1e-3);
+    EXPECT_NEAR(player.z, punch.z, 1e-3);
+    step();
+    EXPECT_EQ(finisher->playerAnimator->currentStateName(), "Right");
+    EXPECT_EQ(finisher->oppAnimator->currentStateName(), "Punch_Reaction");
+    const double at = game.engine().clock().preciseTime();
+    while (game.engine().clock().preciseTime() < at + OutroCutscene::kPunchDelay + 0.01) step();
+    ASSERT_TRUE(finisher->tempEffect) << "the hit follows";
+    EXPECT_EQ(finisher->tempEffect->parent(), finisher->effectPlaces[0]);
 }
 
 } // namespace
