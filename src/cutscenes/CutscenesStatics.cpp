@@ -3,6 +3,7 @@
 #include "cutscenes/BossIntro3.hpp"
 #include "cutscenes/CutSceneCamera.hpp"
 #include "cutscenes/CutSceneListener.hpp"
+#include "cutscenes/OutroCutscene.hpp"
 #include "cutscenes/OutroStartListener.hpp"
 #include "cutscenes/Outro_Button.hpp"
 #include "cutscenes/WarmUpPlayersMenuListener.hpp"
@@ -16,6 +17,7 @@ const StartValues kStart{
     CutSceneListener::Share,
     WarmUpPlayersMenuListener::Share,
     BossIntro3::Share,
+    OutroCutscene::Share,
     CutSceneCamera::cameraState,
     OutroStartListener::Share,
     Outro_Button::Share,

@@ -135,6 +135,7 @@ void registerCutscenesTemplates(engine::Engine& engine) {
     engine.registerTemplate(kConfettiPath, buildConfetti);
     engine.registerTemplate(kHitFlashPath, buildHitFlash);
     registerOutroTemplates(engine);
+    registerOutroTimedPunchTemplates(engine);
 }
 
 } // namespace game

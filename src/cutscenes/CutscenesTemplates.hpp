@@ -13,5 +13,7 @@ void registerCutscenesTemplates(engine::Engine& engine);
 // The outro start, the ad-gated starter and the punch-bar finisher ("SubMenus/OutroStartCutscene",
 // "SubMenus/OutroButton", "SubMenus/OutroPunchBar") with the punch-bar fighters' graphs.
 void registerOutroTemplates(engine::Engine& engine);
+// The timed-punch finisher ("SubMenus/OutroTimedPunch") and its fighters' graph.
+void registerOutroTimedPunchTemplates(engine::Engine& engine);
 
 } // namespace game
