@@ -10,5 +10,10 @@ class Engine;
 namespace game {
 
 void registerCutscenesTemplates(engine::Engine& engine);
+// The scenes that open the game: "SubMenus/Starting_Cutscene_Combo" 1 to 3 and
+// "SubMenus/GameStartCutscene".
+void registerOpeningTemplates(engine::Engine& engine);
+// Without the starting intros a returning player's start opens the main menu at once.
+void forgetStartingIntros(engine::Engine& engine);
 
 } // namespace game
