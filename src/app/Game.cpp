@@ -1,6 +1,7 @@
 #include "app/Game.hpp"
 
 #include "cutscenes/CutscenesStatics.hpp"
+#include "cutscenes/CutscenesTemplates.hpp"
 #include "fight/FightStatics.hpp"
 #include "menus/MenusStatics.hpp"
 #include "minigames/MiniGamesStatics.hpp"
@@ -54,6 +55,7 @@ Game::Game(const GameOptions& options) {
     fightkit::FightFramework::EnsureFightData();
     engine::SequenceReader::registerFolder(engine::SequenceReader::defaultFolder(), engine_->system<engine::Assets>());
     registerGame(*engine_);
+    if (!options.startingIntros) game::forgetStartingIntros(*engine_);
 }
 
 Game::~Game() { resetStatics(); }

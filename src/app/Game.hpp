@@ -21,6 +21,7 @@ struct GameOptions {
     std::optional<std::string> settingsFile;  // --settings; default assets/settings.json
     std::uint64_t seed = 1;                   // --seed
     bool headless = true;
+    bool startingIntros = true;               // --no-intro turns them off: scripted runs of the menus
 };
 
 // The settings file to use: the flag's, else assets/settings.json in the working folder, else the

@@ -21,6 +21,7 @@ constexpr const char* kUsage = R"(usage: dojo [options]
   --script FILE|-     run driver commands from FILE, or from standard input with -
   --data-dir DIR      where the save data lives (default $XDG_DATA_HOME/dojo or ~/.local/share/dojo)
   --seed N            seed of the random generator (default 1)
+  --no-intro          a returning player starts on the main menu, without a starting intro
   --settings FILE     the settings file (default assets/settings.json)
   --screenshot FILE   write a picture of the last frame to a PNG file
   --verbose           echo every log line to standard error
@@ -50,6 +51,10 @@ bool parse(int argc, char** argv, Args& out, std::string& error) {
         if (a == "--headless") out.game.headless = true;
         else if (a == "--help" || a == "-h") out.help = true;
         else if (a == "--serve") out.serve = true;
+        else if (a == "--no-intro") {
+            out.game.startingIntros = false;
+            out.passThrough.push_back(a);
+        }
         else if (a == "--verbose") {
             out.verbose = true;
             out.passThrough.push_back(a);

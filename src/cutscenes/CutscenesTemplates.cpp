@@ -136,6 +136,7 @@ void registerCutscenesTemplates(engine::Engine& engine) {
     engine.registerTemplate(kHitFlashPath, buildHitFlash);
     registerOutroTemplates(engine);
     registerOutroTimedPunchTemplates(engine);
+    registerOpeningTemplates(engine);
 }
 
 } // namespace game

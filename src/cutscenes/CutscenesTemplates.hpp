@@ -15,5 +15,10 @@ void registerCutscenesTemplates(engine::Engine& engine);
 void registerOutroTemplates(engine::Engine& engine);
 // The timed-punch finisher ("SubMenus/OutroTimedPunch") and its fighters' graph.
 void registerOutroTimedPunchTemplates(engine::Engine& engine);
+// The scenes that open the game: "SubMenus/Starting_Cutscene_Combo" 1 to 3 and
+// "SubMenus/GameStartCutscene".
+void registerOpeningTemplates(engine::Engine& engine);
+// Without the starting intros a returning player's start opens the main menu at once.
+void forgetStartingIntros(engine::Engine& engine);
 
 } // namespace game

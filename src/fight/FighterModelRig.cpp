@@ -9,7 +9,9 @@ namespace game {
 
 namespace {
 
-void arm(engine::Object& spine, const std::string& side, const char* foreArmName) {
+void skinMesh(engine::Object& root, const char* name) { root.addChild(name)->add<engine::Renderer>(); }
+
+void arm(engine::Object& spine, const std::string& side, const char* foreArmName, const char* handName) {
     auto shoulder = spine.addChild("rig:" + side + "Shoulder");
     auto upper = shoulder->addChild("rig:" + side + "Arm");
     auto foreArm = upper->addChild(foreArmName);
@@ -19,15 +21,21 @@ void arm(engine::Object& spine, const std::string& side, const char* foreArmName
         // The bare hand shows until a glove is put on.
         part->setActive(mesh == 0);
     }
+    // The hand's bone comes after the meshes, so the meshes keep their places.
+    foreArm->addChild(handName);
 }
 
 } // namespace
 
 void FighterModelRig::build(engine::Object& root) {
+    skinMesh(root, "Body");
+    skinMesh(root, "Face");
     auto hips = root.addChild("rig:Hips");
-    auto spine = hips->addChild("rig:Spine");
-    arm(*spine, "Right", kRightForeArm);
-    arm(*spine, "Left", kLeftForeArm);
+    skinMesh(root, "Hair");
+    skinMesh(root, "Outfit");
+    auto spine = hips->addChild(kSpine);
+    arm(*spine, "Right", kRightForeArm, kRightHand);
+    arm(*spine, "Left", kLeftForeArm, kLeftHand);
     spine->addChild("rig:Head");
 }
 

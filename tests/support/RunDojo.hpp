@@ -18,14 +18,16 @@ struct DojoRun {
 };
 
 // shellPrefix runs in the shell first, for limits the game should meet ("ulimit -f 100; ").
-// stderrFile keeps what the game logs (with --verbose) for the test to read.
+// stderrFile keeps what the game logs (with --verbose) for the test to read. A returning player
+// starts on the main menu, without the starting intro, unless `startingIntro` asks for it.
 inline DojoRun runDojoScript(const std::string& script, const std::string& dataDir, const std::string& extraArgs = "",
-                             const std::string& shellPrefix = "", const std::string& stderrFile = "/dev/null") {
+                             const std::string& shellPrefix = "", const std::string& stderrFile = "/dev/null",
+                             bool startingIntro = false) {
     TempDir scratch("dojo-script");
     const auto scriptFile = scratch.path() / "script.txt";
     std::ofstream(scriptFile, std::ios::binary) << script;
     const std::string cmd = shellPrefix + "exec " + std::string(DOJO_BINARY) + " --headless --data-dir '" + dataDir +
-                            "' --script '" + scriptFile.string() + "' " + extraArgs + " 2>'" + stderrFile + "'";
+                            "' --script '" + scriptFile.string() + "' " + (startingIntro ? "" : "--no-intro ") + extraArgs + " 2>'" + stderrFile + "'";
     DojoRun run;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) return run;

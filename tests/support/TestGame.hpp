@@ -7,6 +7,7 @@
 
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
+#include "cutscenes/CutscenesTemplates.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "support/TempDir.hpp"
@@ -29,9 +30,15 @@ public:
         options.dataDir = data_.str();
         options.seed = seed;
         options.settingsFile = std::move(settingsFile);
+        // A returning player's first entry plays a starting intro for some ten seconds before the
+        // main menu; tests of the menus and fights find the main menu at once unless they ask.
+        options.startingIntros = false;
         game_ = std::make_unique<app::Game>(options);
         driver_ = std::make_unique<app::Driver>(game_->engine());
     }
+
+    // The starting intros back, as a fresh process has them.
+    void keepStartingIntros() { game::registerOpeningTemplates(engine()); }
 
     app::Game& game() { return *game_; }
     engine::Engine& engine() { return game_->engine(); }
