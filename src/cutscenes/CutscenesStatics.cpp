@@ -3,6 +3,7 @@
 #include "cutscenes/BossIntro3.hpp"
 #include "cutscenes/CutSceneCamera.hpp"
 #include "cutscenes/CutSceneListener.hpp"
+#include "cutscenes/TeamIntroListener.hpp"
 #include "cutscenes/WarmUpPlayersMenuListener.hpp"
 #include "state/StartValues.hpp"
 
@@ -14,6 +15,7 @@ const StartValues kStart{
     CutSceneListener::Share,
     WarmUpPlayersMenuListener::Share,
     BossIntro3::Share,
+    TeamIntroListener::Share,
     CutSceneCamera::cameraState,
 };
 

@@ -10,5 +10,7 @@ class Engine;
 namespace game {
 
 void registerCutscenesTemplates(engine::Engine& engine);
+// The team intro ("SubMenus/TeamIntro") and its fighters' animation controller.
+void registerTeamIntroTemplates(engine::Engine& engine);
 
 } // namespace game
