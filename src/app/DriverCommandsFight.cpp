@@ -54,6 +54,8 @@ const std::map<std::string, StateField, std::less<>>& stateFields() {
         {"arcadeEnemyIndex", &GameConstants::arcadeEnemyIndex},
         {"lifePointsUpdate", &GameConstants::lifePointsUpdate},
         {"PlayFirstTime", &GameConstants::PlayFirstTime},
+        {"trialPlayer1", &GameConstants::trialPlayer1},  // the trial team of the team intro
+        {"trialPlayer2", &GameConstants::trialPlayer2},
         {"isfirstTime", &GameConstants::isfirstTime},  // the first entry into the menus, which opens the tutorial
         {"RoundCounter", &GameConstants::RoundCounter},
         {"whoWin", &GameConstants::whoWin},

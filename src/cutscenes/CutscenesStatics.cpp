@@ -6,6 +6,7 @@
 #include "cutscenes/OutroCutscene.hpp"
 #include "cutscenes/OutroStartListener.hpp"
 #include "cutscenes/Outro_Button.hpp"
+#include "cutscenes/TeamIntroListener.hpp"
 #include "cutscenes/WarmUpPlayersMenuListener.hpp"
 #include "state/StartValues.hpp"
 
@@ -18,6 +19,7 @@ const StartValues kStart{
     WarmUpPlayersMenuListener::Share,
     BossIntro3::Share,
     OutroCutscene::Share,
+    TeamIntroListener::Share,
     CutSceneCamera::cameraState,
     OutroStartListener::Share,
     Outro_Button::Share,

@@ -137,6 +137,7 @@ void registerCutscenesTemplates(engine::Engine& engine) {
     registerOutroTemplates(engine);
     registerOutroTimedPunchTemplates(engine);
     registerOpeningTemplates(engine);
+    registerTeamIntroTemplates(engine);
 }
 
 } // namespace game

@@ -20,5 +20,7 @@ void registerOutroTimedPunchTemplates(engine::Engine& engine);
 void registerOpeningTemplates(engine::Engine& engine);
 // Without the starting intros a returning player's start opens the main menu at once.
 void forgetStartingIntros(engine::Engine& engine);
+// The team intro ("SubMenus/TeamIntro") and its fighters' animation controller.
+void registerTeamIntroTemplates(engine::Engine& engine);
 
 } // namespace game

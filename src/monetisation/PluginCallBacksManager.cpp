@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "cutscenes/TeamIntroListener.hpp"
 #include "fight/CutsceneMove.hpp"
 #include "fight/DefaultBattleGUI.hpp"
 #include "fight/DefaultPauseScreen.hpp"
@@ -574,6 +575,20 @@ void PluginCallBacksManager::ComboCard(int card) {
     if (!screen) return;
     std::erase(screen->remainingCards, card);
     screen->DestroyMe();
+}
+
+// ---------------------------------------------------------------- reward of the team intro
+
+void PluginCallBacksManager::TryTeam(int trial1, int trial2) {
+    GameConstants::trialPlayer1 = trial1;
+    GameConstants::trialPlayer2 = trial2;
+    const auto scene = TeamIntroListener::Share;
+    if (!scene || scene->handedOver()) {
+        engine::Log::info("PluginCallBacksManager.TryTeam: the team intro is closed; trial fighters " + std::to_string(trial1) +
+                          " and " + std::to_string(trial2) + " are the run's team all the same");
+        return;
+    }
+    scene->ResumeTimeline();
 }
 
 // ---------------------------------------------------------------- reward of the fight

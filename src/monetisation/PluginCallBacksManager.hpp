@@ -113,6 +113,12 @@ public:
     // The combo-card screen's paid card: card id `card` claimed; the open screen closes.
     static void ComboCard(int card);
 
+    // ---------------------------------------------------------------- reward of the team intro
+    // The request's trial team (fighter indexes) becomes the run's team first; the open team intro
+    // then plays on and leads to the map. A closed intro leaves the player where it sent them, with
+    // the team that was paid for.
+    static void TryTeam(int trial1, int trial2);
+
     // ---------------------------------------------------------------- reward of the fight
     // The power combo the loader asked for, played in the running fight.
     static void PowerCombo();
