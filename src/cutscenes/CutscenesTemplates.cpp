@@ -134,6 +134,7 @@ void registerCutscenesTemplates(engine::Engine& engine) {
         engine.registerTemplate(BossIntro2::kBeltStem + std::to_string(episode), buildBelt);
     engine.registerTemplate(kConfettiPath, buildConfetti);
     engine.registerTemplate(kHitFlashPath, buildHitFlash);
+    registerArcadeScenesTemplates(engine);
 }
 
 } // namespace game

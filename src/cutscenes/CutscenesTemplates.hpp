@@ -10,5 +10,7 @@ class Engine;
 namespace game {
 
 void registerCutscenesTemplates(engine::Engine& engine);
+// The scenes between the endless run's fights, at its end and after a won boss level.
+void registerArcadeScenesTemplates(engine::Engine& engine);
 
 } // namespace game
