@@ -138,6 +138,7 @@ void registerCutscenesTemplates(engine::Engine& engine) {
     registerOutroTimedPunchTemplates(engine);
     registerOpeningTemplates(engine);
     registerTeamIntroTemplates(engine);
+    registerArcadeScenesTemplates(engine);
 }
 
 } // namespace game

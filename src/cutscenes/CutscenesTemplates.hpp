@@ -22,5 +22,7 @@ void registerOpeningTemplates(engine::Engine& engine);
 void forgetStartingIntros(engine::Engine& engine);
 // The team intro ("SubMenus/TeamIntro") and its fighters' animation controller.
 void registerTeamIntroTemplates(engine::Engine& engine);
+// The scenes between the endless run's fights, at its end and after a won boss level.
+void registerArcadeScenesTemplates(engine::Engine& engine);
 
 } // namespace game

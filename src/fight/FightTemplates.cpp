@@ -16,12 +16,10 @@
 #include "fight/DefaultPauseScreen.hpp"
 #include "fight/FightBridgeScript.hpp"
 #include "fight/FightSetup.hpp"
-#include "fight/FighterEndlessRun.hpp"
 #include "fight/FighterModelRig.hpp"
 #include "fight/InfiniteEndDialog.hpp"
 #include "fight/LoadingAdOverlay.hpp"
 #include "fight/MenuFighterModel.hpp"
-#include "fight/MiniWarmUpMenuListener.hpp"
 #include "fight/PauseMenuListener.hpp"
 #include "fight/PinUpDialogListener.hpp"
 #include "fight/RemoveBreakTimeVideoDialogListener.hpp"
@@ -51,7 +49,6 @@
 #include "platform/engine/ui/Text.hpp"
 #include "platform/fightkit/FightFramework.hpp"
 #include "platform/fightkit/StageSelectScreen.hpp"
-#include "state/TimeToLive.hpp"
 
 namespace game {
 
@@ -446,20 +443,6 @@ void buildPauseScreen(Object& root) {
     screen->specialMovesDialog = specials;
 }
 
-// The scene between two fights of the endless run. Its break sits on a child and ends by itself;
-// until the scene has a listener of its own the root takes itself away when the next fight starts.
-void buildArcadeModeCutScene(Object& root) {
-    engine::screenRoot(root, 26);
-    root.add<TimeToLive>()->LifeTime = FighterEndlessRun::kNextFightDelay;
-    auto breakObject = root.addChild("MiniWarmUpMenu");
-    auto warmUp = breakObject->add<MiniWarmUpMenuListener>();
-    warmUp->PlayerPosition = breakObject->addChild("PlayerPosition");
-    warmUp->PlayerPosition->setLocalPosition({0.f, 4.f, 0.f});
-    auto resume = engine::button(*breakObject, "ResumeButton", {0.5f, 0.15f}, {360, 120}, "button_green", warmUp, "ResumePlay");
-    engine::caption(resume, "RESUME");
-    warmUp->ResumeButton = resume->objectHandle();
-}
-
 // The opening scene of a fresh install: it sets the tutorial fight up as it starts and goes.
 void buildStartingGamePlayCutscene(Object& root) {
     engine::screenRoot(root, 40);
@@ -482,7 +465,6 @@ void registerFightTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, RoundEndListener::kTemplatePath, buildRoundEndCutscene);
     engine::registerScreen(engine, PinUpDialogListener::kTemplatePath, buildPinUpDialog);
     engine::registerScreen(engine, InfiniteEndDialog::kTemplatePath, buildInfiniteEndMenu);
-    engine::registerScreen(engine, MiniWarmUpMenuListener::kTemplatePath, buildArcadeModeCutScene);
     engine::registerScreen(engine, DefaultPauseScreen::kTemplatePath, buildPauseScreen);
     engine::registerScreen(engine, Starting_GamePlay_CutsceneListener::kTemplatePath, buildStartingGamePlayCutscene);
     ComboSceneLoader::registerScenes(engine, ComboSceneLoader::defaultFile());

@@ -170,11 +170,9 @@ void FighterCountOut::InstantiateCutScenc(FighterController&) {
         endMatchLater(FightFramework::GetFighter(2), 0.f);
 }
 
+// The controller it runs on loses: the level-end scene runs it on fighter 2.
 void FighterCountOut::AfterCutscene(FighterController& controller) {
-    // The level-end scene calls this on fighter 1 after a won boss level: the opponent lost.
-    const auto loser =
-        GameConstants::whoWin == 1 ? FightFramework::GetFighter(2) : controller.selfAs<FighterController>();
-    endMatchLater(loser, 0.f);
+    endMatchLater(controller.selfAs<FighterController>(), 0.f);
 }
 
 void FighterCountOut::PauseButtonActive(FighterController&) {
