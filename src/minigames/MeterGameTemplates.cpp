@@ -119,6 +119,7 @@ void buildHud(Object& canvas, PlayerM2Controller& player) {
     image(canvas, "HealthFrame", {0.22f, 0.9f}, {380, 48}, "bar_frame");
     player.HealthBar = image(canvas, "HealthBar", {0.22f, 0.9f}, {360, 36}, "health_bar");
     player.HealthBar->fillMethod = engine::Image::Fill::Horizontal;
+    player.objectView = image(canvas, "ObjectView", {0.5f, 0.3f}, {480, 200});
     player.ScoreText = label(canvas, "ScoreText", {0.14f, 0.78f}, {420, 80}, "Score :0", 48);
     player.pauseBtn =
         engine::button(canvas, "PauseBtn", {0.95f, 0.92f}, {90, 90}, "Button_Pause", player.selfAs<PlayerM2Controller>(),

@@ -19,7 +19,9 @@
 #include "platform/engine/HandleRemap.hpp"
 #include "platform/engine/KeyValueStore.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/Material.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/Renderer.hpp"
 #include "platform/engine/SoundPlayer.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Image.hpp"
@@ -76,6 +78,16 @@ void PlayerM2Controller::onFirstFrame() {
         animator->applyRootMotion = false;
     }
     if (ScoreText) ScoreText->setText("Score :" + std::to_string(Score));
+}
+
+void PlayerM2Controller::onLateFrame() {
+    if (!objectView) return;
+    const auto target = current_ ? current_->get<BreakableObjectScript>() : engine::Handle<BreakableObjectScript>{};
+    const auto renderer = target ? target->modelRenderer() : engine::Handle<engine::Renderer>{};
+    hud::setShown(objectView->objectHandle(), renderer && renderer->material);
+    if (!renderer || !renderer->material) return;
+    const std::string& look = renderer->material->name;
+    objectView->sprite = target->broken() ? look + "_pieces" : target->crackAlpha() > 0 ? look + "_cracked" : look;
 }
 
 float PlayerM2Controller::currentStateLength() const { return animator ? animator->currentStateLength() : 0.f; }
@@ -284,7 +296,7 @@ void PlayerM2Controller::remapHandles(engine::HandleRemap& r) {
         r(*h);
     for (auto& h : BreakAbleObjects) r(h);
     for (auto* h : {&summaryScore, &summaryCoin, &summaryCoin2X, &ScoreText}) r(*h);
-    for (auto* h : {&HealthBar, &PlayerAvatar, &playerImage}) r(*h);
+    for (auto* h : {&HealthBar, &PlayerAvatar, &playerImage, &objectView}) r(*h);
     r(animator);
     r(AudioSource);
     r(camera);

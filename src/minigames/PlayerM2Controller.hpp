@@ -71,9 +71,14 @@ public:
     engine::Handle<engine::Object> claimBtn, claim2xBtn;
     engine::Handle<engine::Image> playerImage;  // the summary's fighter
     engine::Handle<engine::Object> Player;      // the fighter model made for this game
+    // The window draws no models: this picture stands for the object in place, whole, cracked or
+    // in pieces.
+    engine::Handle<engine::Image> objectView;
 
     void onWake() override;
     void onFirstFrame() override;
+    // After the routines, so the picture shows what this frame spawned or broke.
+    void onLateFrame() override;
 
     // --- Controls of the scene ---
     void OnClickPuaseMenu();

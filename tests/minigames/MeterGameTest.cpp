@@ -15,6 +15,7 @@
 #include "platform/engine/Object.hpp"
 #include "platform/engine/ui/Button.hpp"
 #include "platform/engine/ui/Text.hpp"
+#include "platform/fightkit/FightFramework.hpp"
 #include "state/GameConstants.hpp"
 #include "../menus/MenusTestWorld.hpp"
 
@@ -62,6 +63,8 @@ public:
     }
     bool stopInteractable() const { return meter->stopBtn->get<engine::Button>()->interactable; }
     std::string state() const { return player->animator->currentStateName(); }
+    // The picture that stands for the object in place, as the window shows it.
+    std::string view() const { return player->objectView->sprite; }
 
     menus_test::MenusWorld world;
     Handle<PlayerM2Controller> player;
@@ -142,12 +145,15 @@ TEST(MeterGameChops, OnePerfectBreaksTwoGoodsBreakAndEachNewObjectStartsWhole) {
     ASSERT_TRUE(g.object());
     const auto first = g.object();
     EXPECT_EQ(first->crackAlpha(), 0);
+    const std::string look = g.view();
+    EXPECT_FALSE(look.empty());
 
     g.stopAt(kGoodEdge);
     g.advance(1);
     EXPECT_EQ(first->Health, 50);
     EXPECT_FALSE(first->broken());
     EXPECT_EQ(first->crackAlpha(), 255);
+    EXPECT_EQ(g.view(), look + "_cracked");
     EXPECT_EQ(g.player->ScoreText->text, "Score :0");
 
     ASSERT_TRUE(g.readyForTheNext());
@@ -155,6 +161,7 @@ TEST(MeterGameChops, OnePerfectBreaksTwoGoodsBreakAndEachNewObjectStartsWhole) {
     g.advance(1);
     EXPECT_TRUE(first->broken());
     EXPECT_TRUE(first->object().child(1)->activeSelf()) << "the pieces show";
+    EXPECT_EQ(g.view(), look + "_pieces");
     EXPECT_EQ(g.player->ScoreText->text, "Score: 1");
 
     ASSERT_TRUE(g.readyForTheNext());
@@ -162,6 +169,7 @@ TEST(MeterGameChops, OnePerfectBreaksTwoGoodsBreakAndEachNewObjectStartsWhole) {
     EXPECT_FALSE(first) << "the broken one went when the next was asked for";
     EXPECT_EQ(second->Health, 100);
     EXPECT_EQ(second->crackAlpha(), 0) << "the first object's crack is its own";
+    EXPECT_FALSE(g.view().ends_with("_cracked") || g.view().ends_with("_pieces")) << g.view();
     g.stopAt(kUpright);
     g.advance(1);
     EXPECT_TRUE(second->broken());
@@ -252,6 +260,32 @@ TEST(MeterGameSummary, ThePlainClaimPaysOnceAndTheDoubleAfterItAsksForNothing) {
     g.advance(0.2);
     EXPECT_EQ(g.eng().activeSceneName(), "MainMenu");
     EXPECT_EQ(GameConstants::getCoins(), coins + 10);
+}
+
+// Home from the pause panel: the menu scene comes back with time running, on the episode menu in
+// map mode and on the main menu otherwise.
+TEST(MeterGameHome, HomeLoadsTheMenuSceneOntoTheScreenOfTheMode) {
+    const struct {
+        fightkit::MatchMode mode;
+        const char* screen;
+        const char* notOpen;
+    } cases[] = {{fightkit::MatchMode::MapMode, "PlayerProfileMenuDublicate(Clone)", "MainMenu(Clone)"},
+                 {fightkit::MatchMode::VersusMode, "MainMenu(Clone)", "PlayerProfileMenuDublicate(Clone)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        MeterGame g;
+        fightkit::FightFramework::matchMode = c.mode;
+        g.player->OnClickPuaseMenu();
+        ASSERT_EQ(g.eng().clock().timeScale(), 0.0);
+        g.player->GoToHome();
+        g.eng().step();
+        g.eng().step();
+        EXPECT_EQ(g.eng().activeSceneName(), "MainMenu");
+        EXPECT_EQ(g.eng().clock().timeScale(), 1.0);
+        const std::string screens = g.world.run("screens");
+        EXPECT_NE(screens.find(c.screen), std::string::npos) << screens;
+        EXPECT_EQ(screens.find(c.notOpen), std::string::npos) << screens;
+    }
 }
 
 } // namespace
