@@ -159,7 +159,9 @@ void addCoreCommands(Driver& d) {
     d.addCommand("call", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
         expectArgs(a, 2, 3, "call PATH OPERATION [ARG]");
         auto o = dr.require(a[0]);
-        for (const auto& c : o->components()) {
+        // A copy: an operation may load another scene at once, which empties the object's list.
+        const auto components = o->components();
+        for (const auto& c : components) {
             if (!c->isAlive()) continue;
             const engine::OperationEntry* op = c->findOperation(a[1]);
             if (!op) continue;
@@ -188,6 +190,13 @@ void addCoreCommands(Driver& d) {
     d.addCommand("scene", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
         expectArgs(a, 0, 0, "scene");
         return {dr.engine().activeSceneName()};
+    });
+    // A scene no screen opens (the meter game's) is reached by its name in the build list.
+    d.addCommand("load", [](Driver& dr, const DriverArgs& a) -> std::vector<std::string> {
+        expectArgs(a, 1, 1, "load SCENE");
+        if (dr.engine().sceneIndex(a[0]) < 0) throw DriverError("no scene '" + a[0] + "' in the build list");
+        dr.engine().loadScene(a[0]);
+        return {"ok"};
     });
     // The start-up takes as long as the consent answer and the ad network's start take.
     // A fight's screens come when the fighters get there: `wait active PATH` waits for one.

@@ -49,7 +49,7 @@ private:
     std::map<std::string, DriverCommand> commands_;
 };
 
-// Commands of the engine core: advance, frames, call, exists, active, scene, screens, dump, get, set,
+// Commands of the engine core: advance, frames, call, exists, active, scene, load, screens, dump, get, set,
 // save, timescale. restart and kill belong to the script runner.
 void addCoreCommands(Driver& driver);
 

@@ -11,11 +11,13 @@
 
 namespace app {
 
-// The build list, in order: the consent step, the managers' scene, the menu scene.
+// The build list, in order: the consent step, the managers' scene, the menu scene, then the scenes
+// of their own that the game loads by name.
 void registerGame(engine::Engine& engine) {
     engine.addScene("Consent", buildConsentScene);
     engine.addScene("Managers", buildManagersScene);
     engine.addScene("MainMenu", buildMenuScene);
+    engine.addScene("MiniGame2", game::buildMeterGameScene);
     game::registerFightTemplates(engine);
     game::registerMonetisationTemplates(engine);
     game::registerMenusTemplates(engine);

@@ -102,18 +102,23 @@ void MiniGameSummary::setSummary() {
     show(coinLabel2x, 2 * amount);
     show(coinLabel3x, 3 * amount);
     show(coinLabel4x, 4 * amount);
-    if (const auto header = sharedHeader()) {
-        // The screen opened last inside the header goes; the header itself comes back. The
-        // holder's own slots (the coin flight's among them) come first and stay.
-        if (const auto screens = header->child(0); screens && screens->childCount() > kHeaderSlots)
-            screens->child(screens->childCount() - 1)->destroy();
-        header->setActive(true);
-    } else {
-        engine::Log::warning("MiniGameSummary.setSummary: there is no header to show");
-    }
+    revealHeader("MiniGameSummary.setSummary");
     if (playerImage) playerImage->sprite = kAvatarPath + std::to_string(GameConstants::getCurrentPlayer() + 1);
     AdController::TryShowBannerAd(Banner::MREC_ADNETWORK);
     AdController::TryHideBannerAd(Banner::BANNER);
+}
+
+void MiniGameSummary::revealHeader(const std::string& who) {
+    const auto header = sharedHeader();
+    if (!header) {
+        engine::Log::warning(who + ": there is no header to show");
+        return;
+    }
+    // The screen opened last inside the header goes; the header itself comes back. The holder's
+    // own slots (the coin flight's among them) come first and stay.
+    if (const auto screens = header->child(0); screens && screens->childCount() > kHeaderSlots)
+        screens->child(screens->childCount() - 1)->destroy();
+    header->setActive(true);
 }
 
 // The needle's animation: it swings to and fro while its driver runs.

@@ -34,6 +34,9 @@ public:
 
     // The factor a needle at local x pays.
     static int multiplierAt(double needleX);
+    // The shared header back on screen as a mini-game ends, the screen opened last inside it gone;
+    // logged under `who` when there is no header.
+    static void revealHeader(const std::string& who);
 
     engine::Handle<engine::Text> summaryCoin, summaryCoin2X, summaryScoreText;
     engine::Handle<engine::Object> claimBtn, claim2xBtn;

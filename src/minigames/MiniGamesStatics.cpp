@@ -2,12 +2,14 @@
 
 #include "minigames/MiniGameDialogueListener.hpp"
 #include "minigames/MiniGameSummary.hpp"
+#include "minigames/PlayerM2Controller.hpp"
 
 namespace game {
 
 void resetMiniGamesStatics() {
     MiniGameSummary::share = {};
     MiniGameDialogueListener::Share = {};
+    PlayerM2Controller::share = {};
 }
 
 } // namespace game

@@ -9,4 +9,8 @@ namespace game {
 
 void registerMiniGamesTemplates(engine::Engine& engine);
 
+// The meter game's objects, and its scene "MiniGame2" for the build list.
+void registerMeterGameTemplates(engine::Engine& engine);
+void buildMeterGameScene(engine::Engine& engine);
+
 } // namespace game

@@ -27,6 +27,7 @@
 #include "menus/VersusUpgrades.hpp"
 #include "menus/WatchAddAlertDialog.hpp"
 #include "minigames/MiniGameSummary.hpp"
+#include "minigames/PlayerM2Controller.hpp"
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
 #include "monetisation/AnalyticsEvents.hpp"
@@ -324,6 +325,20 @@ void PluginCallBacksManager::SetChoiceOutro(const engine::WeakHandle<engine::Com
     else
         engine::Log::info("PluginCallBacksManager.SetChoiceOutro: the starter that asked is gone; no finisher opens");
     AnalyticsEvents::send(AnalyticsEvents::OutroRewarded);
+}
+
+void PluginCallBacksManager::DoubleCoinsMiniGame2(const Handle<PlayerM2Controller>& game) {
+    if (!game) {
+        engine::Log::warning("PluginCallBacksManager.DoubleCoinsMiniGame2: the meter game is closed; nothing to pay");
+        return;
+    }
+    if (!game->takePayout("DoubleCoinsMiniGame2")) return;
+    GameConstants::updateCoins(GameConstants::getCoins() + game->doubleAmount());
+    engine::Engine::current().store().flush();
+    game->setClaimsInteractable(false);
+    HeaderMenuListener::refreshCoins();
+    if (game->claim2xBtn && game->claim2xBtn->childCount() > 3) InfiniteEndDialog::flyCoinsFrom(game->claim2xBtn->child(3));
+    game->AfterAd();
 }
 
 void PluginCallBacksManager::PlayerUnlock() { PlayerUnlock(GameConstants::getPlayersCounter()); }

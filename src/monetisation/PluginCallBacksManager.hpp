@@ -25,6 +25,7 @@
 namespace game {
 
 class MiniGameSummary;
+class PlayerM2Controller;
 
 class PluginCallBacksManager : public engine::ComponentOf<PluginCallBacksManager> {
 public:
@@ -141,6 +142,11 @@ public:
     // The summary's rewarded claim at `factor`, the needle's zone at the press that asked. Nothing
     // after the summary has paid (a plain claim first, or an earlier ad).
     static void DoubleCoinsMiniGame(const engine::Handle<MiniGameSummary>& summary, int factor);
+
+    // ---------------------------------------------------------------- reward of the meter game
+    // The meter game's double: Score × 20 + 20 once, both claims locked, then its way out. Nothing
+    // once the game has paid or its scene is gone.
+    static void DoubleCoinsMiniGame2(const engine::Handle<PlayerM2Controller>& game);
 
     void onEnabled() override;
     void onDisabled() override;

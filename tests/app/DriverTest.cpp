@@ -99,6 +99,22 @@ TEST_F(DriverTest, TreeQueriesAndTime) {
     EXPECT_NE(one("restart").find("script runner"), std::string::npos);
 }
 
+// A scene of the build list that no screen opens is loaded by name; the old scene's objects go with it.
+TEST_F(DriverTest, LoadSwitchesToANamedSceneAndRefusesAnUnknownOne) {
+    eng->addScene("MainMenu", [](engine::Engine& e) { e.createObject("Header"); });
+    eng->addScene("MiniGame2", [](engine::Engine& e) { e.createObject("MeterScript"); });
+    eng->loadScene(0);
+    EXPECT_EQ(one("load MiniGame2"), "ok");
+    EXPECT_EQ(one("scene"), "MiniGame2");
+    EXPECT_EQ(one("exists MeterScript"), "true");
+    EXPECT_EQ(one("exists Header"), "false");
+    const std::string unknown = one("load Car2dGame");
+    EXPECT_EQ(unknown.rfind("error: ", 0), 0u) << unknown;
+    EXPECT_NE(unknown.find("Car2dGame"), std::string::npos) << unknown;
+    EXPECT_EQ(one("scene"), "MiniGame2");
+    EXPECT_EQ(one("load").rfind("error: usage: load SCENE", 0), 0u);
+}
+
 // Each of these once ran for days or for ever; now each is an error naming its bound, and
 // the engine's clock is where it was.
 TEST_F(DriverTest, TimesAndCountsPastTheirBoundsAreErrorsNotHangs) {
