@@ -66,6 +66,15 @@ engine::Handle<engine::Object> sharedHeader() {
 
 } // namespace
 
+engine::Handle<engine::Object> MiniGameSummary::closeLastHeaderScreen() {
+    auto header = sharedHeader();
+    // The holder's own slots (the coin flight's among them) come first and stay.
+    if (const auto screens = header ? header->child(0) : engine::Handle<engine::Object>{};
+        screens && screens->childCount() > kHeaderSlots)
+        screens->child(screens->childCount() - 1)->destroy();
+    return header;
+}
+
 int MiniGameSummary::multiplierAt(double x) {
     if (x >= kFourTimesFrom && x < kFourTimesTo) return 4;
     if ((x >= -kOuterEdge && x < kFourTimesFrom) || (x >= kFourTimesTo && x < kOuterEdge)) return 3;
@@ -102,15 +111,8 @@ void MiniGameSummary::setSummary() {
     show(coinLabel2x, 2 * amount);
     show(coinLabel3x, 3 * amount);
     show(coinLabel4x, 4 * amount);
-    if (const auto header = sharedHeader()) {
-        // The screen opened last inside the header goes; the header itself comes back. The
-        // holder's own slots (the coin flight's among them) come first and stay.
-        if (const auto screens = header->child(0); screens && screens->childCount() > kHeaderSlots)
-            screens->child(screens->childCount() - 1)->destroy();
-        header->setActive(true);
-    } else {
-        engine::Log::warning("MiniGameSummary.setSummary: there is no header to show");
-    }
+    if (const auto header = closeLastHeaderScreen()) header->setActive(true);
+    else engine::Log::warning("MiniGameSummary.setSummary: there is no header to show");
     if (playerImage) playerImage->sprite = kAvatarPath + std::to_string(GameConstants::getCurrentPlayer() + 1);
     AdController::TryShowBannerAd(Banner::MREC_ADNETWORK);
     AdController::TryHideBannerAd(Banner::BANNER);

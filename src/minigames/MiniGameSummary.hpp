@@ -34,6 +34,8 @@ public:
 
     // The factor a needle at local x pays.
     static int multiplierAt(double needleX);
+    // The screen opened last inside the shared header goes; the header, or null without one.
+    static engine::Handle<engine::Object> closeLastHeaderScreen();
 
     engine::Handle<engine::Text> summaryCoin, summaryCoin2X, summaryScoreText;
     engine::Handle<engine::Object> claimBtn, claim2xBtn;

@@ -2,12 +2,14 @@
 
 #include "minigames/MiniGameDialogueListener.hpp"
 #include "minigames/MiniGameSummary.hpp"
+#include "minigames/PracticeWithMachineListener.hpp"
 
 namespace game {
 
 void resetMiniGamesStatics() {
     MiniGameSummary::share = {};
     MiniGameDialogueListener::Share = {};
+    PracticeWithMachineListener::Share = {};
 }
 
 } // namespace game

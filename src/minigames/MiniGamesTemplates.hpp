@@ -8,5 +8,6 @@ class Engine;
 namespace game {
 
 void registerMiniGamesTemplates(engine::Engine& engine);
+void registerPracticeTemplates(engine::Engine& engine);
 
 } // namespace game
