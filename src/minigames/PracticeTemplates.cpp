@@ -148,9 +148,13 @@ void buildCoin(Object& root) {
     root.add<engine::Image>("coin");
 }
 
+// The sign stands over the robot; on screen it is a banner at the top, as the robot is not drawn.
 void buildWarning(Object& root) {
     meshOf(root, "WarningSign");
     root.setLocalPosition({0.f, 4.f, 0.f});
+    root.add<engine::RectBox>(engine::Vec2{0.5f, 0.62f}, engine::Vec2{900.f, 140.f});
+    root.add<engine::Image>("robot_warning")->color = engine::Color{0.95f, 0.15f, 0.1f, 0.9f};
+    label(root, "Text", {0.5f, 0.5f}, {880, 120}, "DODGE!", 80);
 }
 
 void buildOutro(Object& root, const char* sequence) {
@@ -192,8 +196,9 @@ void buildGamePanel(Object& root, Listener& bout, const Handle<Listener>& self) 
         strike->addClick(self, "PlayAnimation", engine::Arg{n});
     }
     auto dodge = engine::button(*panel, "DodgeButton", {0.1f, 0.2f}, {200, 200}, "Button_Dodge");
-    engine::caption(dodge, "DODGE");
-    dodge->object().add<engine::TouchButton>("Dodge");
+    // Held on the pad (the space bar in a window); a click alone would let go at once.
+    engine::caption(dodge, "HOLD TO DODGE")->fontSize = 30;
+    dodge->object().add<engine::TouchButton>(Listener::kDodgeButton);
     bout.dodge = dodge->objectHandle();
     panel->setActive(false);
 }
@@ -212,7 +217,7 @@ void buildLoadingPanel(Object& root, Listener& bout) {
     auto loading = stretched(root, "LoadingPanel");
     engine::dimmer(*loading, 1.f);
     label(*loading, "Title", {0.5f, 0.6f}, {1200, 120}, "PRACTICE WITH THE MACHINE", 72);
-    label(*loading, "Hint", {0.5f, 0.45f}, {1400, 80}, "Strike the robot; hold DODGE when the warning shows", 40);
+    label(*loading, "Hint", {0.5f, 0.45f}, {1400, 80}, "Strike the robot; hold DODGE (space) when the warning shows", 40);
     bout.loadingText = label(*loading, "LoadingText", {0.5f, 0.3f}, {400, 90}, "0 %", 56);
     bout.loadingMenu = loading;
 }

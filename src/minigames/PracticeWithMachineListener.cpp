@@ -54,7 +54,6 @@ constexpr float kLostOutroTime = 4.2f;
 constexpr const char* kLoadingAdPath = "SubMenus/Loadingad";
 constexpr const char* kMainMenuPath = "Menus/MainMenu";
 constexpr const char* kAvatarStem = "CharacterAvatar/";
-constexpr const char* kDodgeButton = "Dodge";
 constexpr const char* kDodgeLoop = "DodgeLoop";
 constexpr const char* kDodgeEnd = "DodgeEnd";
 constexpr const char* kCamShake = "CamShake";

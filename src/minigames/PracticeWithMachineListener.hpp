@@ -49,6 +49,8 @@ public:
     static constexpr int kKnockDownCost = 10;
     // The bout ends when this many knock-downs are left (the third of them).
     static constexpr int kLastStanding = 2;
+    // The pad button the dodge is held on.
+    static constexpr const char* kDodgeButton = "P1Button5";
 
     // The one bout; the animation-state markers reach it here.
     static inline engine::Handle<PracticeWithMachineListener> Share{};
