@@ -66,6 +66,15 @@ engine::Handle<engine::Object> sharedHeader() {
 
 } // namespace
 
+engine::Handle<engine::Object> MiniGameSummary::closeLastHeaderScreen() {
+    auto header = sharedHeader();
+    // The holder's own slots (the coin flight's among them) come first and stay.
+    if (const auto screens = header ? header->child(0) : engine::Handle<engine::Object>{};
+        screens && screens->childCount() > kHeaderSlots)
+        screens->child(screens->childCount() - 1)->destroy();
+    return header;
+}
+
 int MiniGameSummary::multiplierAt(double x) {
     if (x >= kFourTimesFrom && x < kFourTimesTo) return 4;
     if ((x >= -kOuterEdge && x < kFourTimesFrom) || (x >= kFourTimesTo && x < kOuterEdge)) return 3;
@@ -109,16 +118,8 @@ void MiniGameSummary::setSummary() {
 }
 
 void MiniGameSummary::revealHeader(const std::string& who) {
-    const auto header = sharedHeader();
-    if (!header) {
-        engine::Log::warning(who + ": there is no header to show");
-        return;
-    }
-    // The screen opened last inside the header goes; the header itself comes back. The holder's
-    // own slots (the coin flight's among them) come first and stay.
-    if (const auto screens = header->child(0); screens && screens->childCount() > kHeaderSlots)
-        screens->child(screens->childCount() - 1)->destroy();
-    header->setActive(true);
+    if (const auto header = closeLastHeaderScreen()) header->setActive(true);
+    else engine::Log::warning(who + ": there is no header to show");
 }
 
 // The needle's animation: it swings to and fro while its driver runs.

@@ -37,6 +37,8 @@ public:
     // The shared header back on screen as a mini-game ends, the screen opened last inside it gone;
     // logged under `who` when there is no header.
     static void revealHeader(const std::string& who);
+    // The screen opened last inside the shared header goes; the header, or null without one.
+    static engine::Handle<engine::Object> closeLastHeaderScreen();
 
     engine::Handle<engine::Text> summaryCoin, summaryCoin2X, summaryScoreText;
     engine::Handle<engine::Object> claimBtn, claim2xBtn;

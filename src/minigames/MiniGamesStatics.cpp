@@ -3,6 +3,7 @@
 #include "minigames/MiniGameDialogueListener.hpp"
 #include "minigames/MiniGameSummary.hpp"
 #include "minigames/PlayerM2Controller.hpp"
+#include "minigames/PracticeWithMachineListener.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void resetMiniGamesStatics() {
     MiniGameSummary::share = {};
     MiniGameDialogueListener::Share = {};
     PlayerM2Controller::share = {};
+    PracticeWithMachineListener::Share = {};
 }
 
 } // namespace game

@@ -270,6 +270,7 @@ void registerMiniGamesTemplates(engine::Engine& engine) {
     engine.registerTemplate(kHitEffectPath, buildHitEffect);
     engine::registerScreen(engine, kShooterPath, buildMiniGame1);
     registerMeterGameTemplates(engine);
+    registerPracticeTemplates(engine);
 }
 
 } // namespace game

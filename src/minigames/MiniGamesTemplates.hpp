@@ -8,6 +8,7 @@ class Engine;
 namespace game {
 
 void registerMiniGamesTemplates(engine::Engine& engine);
+void registerPracticeTemplates(engine::Engine& engine);
 
 // The meter game's objects, and its scene "MiniGame2" for the build list.
 void registerMeterGameTemplates(engine::Engine& engine);

@@ -147,8 +147,19 @@ TEST(HighscoreBoard, TheTripledBoardStoresTwentyBetterTwoCrownsAndClosesByItself
     EXPECT_FALSE(w.isOpen("UnlockBeltMenu(Clone)"));
 }
 
+TEST(HighscoreBoard, ClosingAfterABossLevelOpensThePracticeGame) {
+    BoardWorld w;
+    const auto board = w.open(MatchMode::MapMode, 10, 11);
+    w.advance(2);
+    board->close();
+    w.advance(1);
+    EXPECT_TRUE(w.world.eng().find("PracticeWithMachine(Clone)"));
+    EXPECT_FALSE(w.isOpen("HighscoreMenu(Clone)"));
+}
+
 TEST(HighscoreBoard, ClosingAfterABossLevelWithoutThePracticeGameGoesBackToTheMap) {
     BoardWorld w;
+    w.world.eng().forgetTemplate("PracticeWithMachine");
     if (!w.world.eng().hasTemplate("Menus/MainMenu")) engine::registerScreen(w.world.eng(), "Menus/MainMenu", [](engine::Object&) {});
     const auto board = w.open(MatchMode::MapMode, 10, 11);
     w.advance(2);
