@@ -1,13 +1,23 @@
 #include "minigames/MiniGamesStatics.hpp"
 
+#include "minigames/CameraFollow.hpp"
+#include "minigames/GameUI.hpp"
 #include "minigames/MiniGameDialogueListener.hpp"
 #include "minigames/MiniGameSummary.hpp"
+#include "minigames/PlatformPartController.hpp"
+#include "minigames/ScoreHandler.hpp"
+#include "minigames/SoundManager.hpp"
 
 namespace game {
 
 void resetMiniGamesStatics() {
     MiniGameSummary::share = {};
     MiniGameDialogueListener::Share = {};
+    GameUI::instance = {};
+    ScoreHandler::instance = {};
+    SoundManager::instance = {};
+    CameraFollow::share = {};
+    PlatformPartController::platformController = {};
 }
 
 } // namespace game

@@ -269,6 +269,7 @@ void registerMiniGamesTemplates(engine::Engine& engine) {
     engine.registerTemplate(kProjectilePaths[1], [](Object& root) { buildProjectile(root, 0.55f); });
     engine.registerTemplate(kHitEffectPath, buildHitEffect);
     engine::registerScreen(engine, kShooterPath, buildMiniGame1);
+    registerJumperTemplates(engine);
 }
 
 } // namespace game

@@ -8,5 +8,7 @@ class Engine;
 namespace game {
 
 void registerMiniGamesTemplates(engine::Engine& engine);
+// The platform jumper, its rings and finish platform.
+void registerJumperTemplates(engine::Engine& engine);
 
 } // namespace game

@@ -25,6 +25,7 @@
 #include "menus/VersusMenuListener.hpp"
 #include "menus/VersusUpgrades.hpp"
 #include "menus/WatchAddAlertDialog.hpp"
+#include "minigames/GameUI.hpp"
 #include "minigames/MiniGameSummary.hpp"
 #include "monetisation/AdConstants.hpp"
 #include "monetisation/AdController.hpp"
@@ -315,6 +316,21 @@ void PluginCallBacksManager::DoubleCoinsMiniGame(const Handle<MiniGameSummary>& 
     if (summary->claim2xBtn && summary->claim2xBtn->childCount() > 3)
         InfiniteEndDialog::flyCoinsFrom(summary->claim2xBtn->child(3));
     summary->AfterAd();
+}
+
+// ---------------------------------------------------------------- reward of the platform jumper
+
+void PluginCallBacksManager::DoubleCoinsMiniGame1() {
+    const auto ui = GameUI::instance;
+    if (!ui) {
+        engine::Log::warning("PluginCallBacksManager.DoubleCoinsMiniGame1: the jumper is closed; nothing to pay");
+        return;
+    }
+    if (!ui->takePayout("DoubleCoinsMiniGame1")) return;
+    addCoins(GameUI::kDoubleFactor * GameUI::score());
+    saveNow();
+    HeaderMenuListener::refreshCoins();
+    ui->AfterAd();
 }
 
 void PluginCallBacksManager::PlayerUnlock() { PlayerUnlock(GameConstants::getPlayersCounter()); }
@@ -654,6 +670,7 @@ constexpr NamedReward kNamedRewards[] = {
     {"FreeSpin", &PluginCallBacksManager::FreeSpin},
     {"WatchAdToGetCoins1", &PluginCallBacksManager::WatchAdToGetCoins1},
     {"DoubleAdInfinite", &PluginCallBacksManager::DoubleAdInfinite},
+    {"DoubleCoinsMiniGame1", &PluginCallBacksManager::DoubleCoinsMiniGame1},
     {"PlayerUnlock", &PluginCallBacksManager::PlayerUnlock},
     {"UnlockModeKO", &PluginCallBacksManager::UnlockModeKO},
     {"UnlockModeMultiPlayer", &PluginCallBacksManager::UnlockModeMultiPlayer},

@@ -130,6 +130,10 @@ public:
     // after the summary has paid (a plain claim first, or an earlier ad).
     static void DoubleCoinsMiniGame(const engine::Handle<MiniGameSummary>& summary, int factor);
 
+    // ---------------------------------------------------------------- reward of the platform jumper
+    // Three times the run's score, once per summary: nothing after a claim or next has paid.
+    static void DoubleCoinsMiniGame1();
+
     void onEnabled() override;
     void onDisabled() override;
     static void declareOperations(engine::Operations<PluginCallBacksManager>& ops);
