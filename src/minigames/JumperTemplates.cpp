@@ -194,18 +194,20 @@ void buildPanels(Object& canvas, GameUI& ui) {
 void buildSummary(Object& canvas, GameUI& ui) {
     const auto self = ui.selfAs<GameUI>();
     auto summary = stretched(canvas, "Summary");
-    engine::dimmer(*summary, 0.85f);
-    ui.summaryPlayerImage = image(*summary, "PlayerImage", {0.2f, 0.55f}, {300, 300});
+    // Light enough for the header's coins to show through above it.
+    engine::dimmer(*summary, 0.7f);
+    ui.summaryPlayerImage = image(*summary, "PlayerImage", {0.17f, 0.55f}, {300, 300});
     auto finish = stretched(*summary, "FinishUI");
-    label(*finish, "Title", {0.5f, 0.85f}, {1000, 100}, "LEVEL COMPLETE!", 72);
-    ui.finishLevelText = label(*finish, "FinishLevelText", {0.5f, 0.74f}, {600, 80}, "", 52);
+    label(*finish, "Title", {0.5f, 0.72f}, {1000, 100}, "LEVEL COMPLETE!", 72);
+    ui.finishLevelText = label(*finish, "FinishLevelText", {0.5f, 0.63f}, {600, 80}, "", 52);
     ui.finishUI = finish;
     auto over = stretched(*summary, "GameOverUI");
-    label(*over, "Title", {0.5f, 0.85f}, {1000, 100}, "GAME OVER", 72);
-    ui.gameOverBestText = label(*over, "GameOverBestText", {0.5f, 0.74f}, {600, 70}, "", 44);
+    label(*over, "Title", {0.5f, 0.72f}, {1000, 100}, "GAME OVER", 72);
+    label(*over, "BestTitle", {0.45f, 0.63f}, {300, 70}, "Best", 44);
+    ui.gameOverBestText = label(*over, "GameOverBestText", {0.62f, 0.63f}, {240, 70}, "", 44);
     ui.gameOverUI = over;
-    label(*summary, "ScoreTitle", {0.45f, 0.6f}, {300, 80}, "Score", 48);
-    ui.gameOverScoreText = label(*summary, "GameOverScoreText", {0.62f, 0.6f}, {240, 80}, "", 60);
+    label(*summary, "ScoreTitle", {0.45f, 0.52f}, {300, 80}, "Score", 48);
+    ui.gameOverScoreText = label(*summary, "GameOverScoreText", {0.62f, 0.52f}, {240, 80}, "", 60);
 
     // Child 0 of each claim is the spot its coins pop from.
     const auto claim = [&](const char* name, float x, const char* sprite, const char* op, const char* text, Handle<engine::Text>& amount) {

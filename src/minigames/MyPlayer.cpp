@@ -225,7 +225,8 @@ void MyPlayer::remapHandles(engine::HandleRemap& r) {
 std::string MyPlayer::describe() const {
     static const char* const names[] = {"Prepare", "Play", "Dead", "Finish"};
     return std::string(names[static_cast<int>(playerState)]) + (isButtonClick ? ", held" : "") + ", hits " +
-           std::to_string(damageCounter) + (isHealthOver ? " (next kills)" : "") + (_isOverPowered ? ", overpowered" : "");
+           std::to_string(damageCounter) + (isHealthOver ? " (next kills)" : "") + (_isOverPowered ? ", overpowered" : "") +
+           (GameConstants::isPlayerHurts ? ", hurt lock" : "") + ", height " + std::to_string(object().position().y).substr(0, 5);
 }
 
 void MyPlayer::declareOperations(engine::Operations<MyPlayer>& ops) {
