@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "minigames/SoundManager.hpp"
@@ -203,6 +204,44 @@ TEST(JumperScreens, TheBarsAndLevelMarksTakeTheBallsColourAndShowTheLevels) {
     EXPECT_TRUE(w.shown(w.ui->loadingMenu));
     w.advance(7.1);
     EXPECT_FALSE(w.shown(w.ui->loadingMenu));
+}
+
+} // namespace
+
+namespace {
+
+TEST(JumperAfterBattle, ARunAfterAMapFightBuildsTheEpisodesRingSetAndLeavesForTheEpisodeMenu) {
+    struct Case {
+        const char* name;
+        void (GameUI::*press)();
+        int paid;
+        double gone;
+    };
+    for (const Case c : {Case{"Claim", &GameUI::Claim, 2, 3.0}, Case{"NextBtn", &GameUI::NextBtn, 0, 0.0}}) {
+        SCOPED_TRACE(c.name);
+        JumperWorld w(2, {"ad nofill"}, [] {
+            engine::Engine::current().store().setInt("MaximumEpisodePlayed", 5);
+            GameConstants::isHyperAfterBattle = true;
+        });
+        for (std::size_t j = 0; j < game::LevelSpawner::kRingsPerSet; ++j)
+            EXPECT_EQ(w.spawner->selectedPlatforms[j], w.spawner->allPlatforms[2 * game::LevelSpawner::kRingsPerSet + j]) << "set 2";
+        w.dieAfter(2);
+        game::MapProgressManager::Episode = 5;
+        ((*w.ui).*c.press)();
+        EXPECT_EQ(coins(), kCoins + c.paid);
+        EXPECT_EQ(game::MapProgressManager::Episode, 6);
+        EXPECT_FALSE(GameConstants::isHyperAfterBattle);
+        w.advance(c.gone + 0.1);
+        EXPECT_FALSE(w.root->isAlive());
+        EXPECT_FALSE(w.eng().find("LastPlatform(Clone)"));
+        EXPECT_TRUE(w.eng().find("PlayerProfileMenuDublicate(Clone)"));
+        EXPECT_EQ(coins(), kCoins + c.paid);
+    }
+}
+
+TEST(JumperAfterBattle, TheRingSetFollowsTheHighestEpisode) {
+    for (const auto [episode, set] : {std::pair{1, 0}, std::pair{3, 0}, std::pair{4, 1}, std::pair{5, 2}, std::pair{6, 3}, std::pair{9, 3}})
+        EXPECT_EQ(game::LevelSpawner::setForEpisode(episode), set) << "episode " << episode;
 }
 
 } // namespace

@@ -30,8 +30,12 @@ using game::PlatformPartController;
 class JumperWorld {
 public:
     // Level 2 builds 18 rings from height 12 down to 3.5 and the finish at 3.
-    explicit JumperWorld(int level = 2, const std::vector<std::string>& before = {"ad nofill"}) : world(before) {
+    // `beforeOpening` runs on the started game just before the jumper opens.
+    explicit JumperWorld(int level = 2, const std::vector<std::string>& before = {"ad nofill"},
+                         const std::function<void()>& beforeOpening = {})
+        : world(before) {
         game::GameConstants::hyperModeLevelNum = level;
+        if (beforeOpening) beforeOpening();
         EXPECT_TRUE(game::SideModeLauncher::launch(game::SideModeLauncher::Game::StackBreaker, false, "test"));
         eng().step();
         eng().step();
