@@ -271,6 +271,7 @@ void registerMiniGamesTemplates(engine::Engine& engine) {
     engine::registerScreen(engine, kShooterPath, buildMiniGame1);
     registerMeterGameTemplates(engine);
     registerPracticeTemplates(engine);
+    registerJumperTemplates(engine);
 }
 
 } // namespace game

@@ -13,5 +13,7 @@ void registerPracticeTemplates(engine::Engine& engine);
 // The meter game's objects, and its scene "MiniGame2" for the build list.
 void registerMeterGameTemplates(engine::Engine& engine);
 void buildMeterGameScene(engine::Engine& engine);
+// The platform jumper, its rings and finish platform.
+void registerJumperTemplates(engine::Engine& engine);
 
 } // namespace game

@@ -26,6 +26,7 @@
 #include "menus/VersusMenuListener.hpp"
 #include "menus/VersusUpgrades.hpp"
 #include "menus/WatchAddAlertDialog.hpp"
+#include "minigames/GameUI.hpp"
 #include "minigames/MiniGameSummary.hpp"
 #include "minigames/PlayerM2Controller.hpp"
 #include "monetisation/AdConstants.hpp"
@@ -333,12 +334,27 @@ void PluginCallBacksManager::DoubleCoinsMiniGame2(const Handle<PlayerM2Controlle
         return;
     }
     if (!game->takePayout("DoubleCoinsMiniGame2")) return;
-    GameConstants::updateCoins(GameConstants::getCoins() + game->doubleAmount());
-    engine::Engine::current().store().flush();
+    addCoins(game->doubleAmount());
+    saveNow();
     game->setClaimsInteractable(false);
     HeaderMenuListener::refreshCoins();
     if (game->claim2xBtn && game->claim2xBtn->childCount() > 3) InfiniteEndDialog::flyCoinsFrom(game->claim2xBtn->child(3));
     game->AfterAd();
+}
+
+// ---------------------------------------------------------------- reward of the platform jumper
+
+void PluginCallBacksManager::DoubleCoinsMiniGame1() {
+    const auto ui = GameUI::instance;
+    if (!ui) {
+        engine::Log::warning("PluginCallBacksManager.DoubleCoinsMiniGame1: the jumper is closed; nothing to pay");
+        return;
+    }
+    if (!ui->takePayout("DoubleCoinsMiniGame1")) return;
+    addCoins(GameUI::kDoubleFactor * GameUI::score());
+    saveNow();
+    HeaderMenuListener::refreshCoins();
+    ui->AfterAd();
 }
 
 void PluginCallBacksManager::PlayerUnlock() { PlayerUnlock(GameConstants::getPlayersCounter()); }
@@ -692,6 +708,7 @@ constexpr NamedReward kNamedRewards[] = {
     {"FreeSpin", &PluginCallBacksManager::FreeSpin},
     {"WatchAdToGetCoins1", &PluginCallBacksManager::WatchAdToGetCoins1},
     {"DoubleAdInfinite", &PluginCallBacksManager::DoubleAdInfinite},
+    {"DoubleCoinsMiniGame1", &PluginCallBacksManager::DoubleCoinsMiniGame1},
     {"PlayerUnlock", &PluginCallBacksManager::PlayerUnlock},
     {"UnlockModeKO", &PluginCallBacksManager::UnlockModeKO},
     {"UnlockModeMultiPlayer", &PluginCallBacksManager::UnlockModeMultiPlayer},

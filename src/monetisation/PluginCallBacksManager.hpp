@@ -148,6 +148,10 @@ public:
     // once the game has paid or its scene is gone.
     static void DoubleCoinsMiniGame2(const engine::Handle<PlayerM2Controller>& game);
 
+    // ---------------------------------------------------------------- reward of the platform jumper
+    // Three times the run's score, once per summary: nothing after a claim or next has paid.
+    static void DoubleCoinsMiniGame1();
+
     void onEnabled() override;
     void onDisabled() override;
     static void declareOperations(engine::Operations<PluginCallBacksManager>& ops);
