@@ -70,7 +70,7 @@ TEST_F(OutroE2E, TakenTheOutroStartOpensTheTimedPunchFinisherAndEndsNothingItsel
     EXPECT_EQ(game.run("exists OutroStartCutscene(Clone)"), "false");
     EXPECT_EQ(game.run("exists OutroTimedPunch(Clone)"), "true");
     ASSERT_EQ(game.run("advance 10"), "ok");
-    EXPECT_FALSE(matchOver()) << "the finisher, here a stand-in, ends the match";
+    EXPECT_FALSE(matchOver()) << "the finisher, here an inert stand-in, ends the match";
 }
 
 TEST_F(OutroE2E, DeclinedAtABossLevelTheMatchEndsThroughTheLevelEndScene) {

@@ -1,8 +1,9 @@
 #pragma once
 // A map fight past its round intro with player 2's computer control off, at the episode and level
-// asked, with stand-ins for the scenes the outros open that other work builds: the timed-punch
-// finisher (a template carrying its component and a sequence with the fighters' tracks) and the
-// level-end scene (an empty screen), so a test can count what opened.
+// asked, with inert stand-ins for the scenes the outros open: the timed-punch finisher (a template
+// carrying its component, switched off, and a sequence with the fighters' tracks) and the
+// level-end scene (an empty screen), so a test can count what opened and see what a starter does
+// on its own.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,7 +29,11 @@ inline void stubOutroScenes(engine::Engine& e) {
         auto player = root.add<engine::SequencePlayer>();
         player->playOnWake = false;
         player->asset = sequence;
-        root.add<game::OutroCutscene>()->sequencer = player;
+        // Switched off: the real finisher would play its windows and end the match itself, and these
+        // tests look at what the starters do, not at the finisher.
+        const auto finisher = root.add<game::OutroCutscene>();
+        finisher->sequencer = player;
+        finisher->setEnabled(false);
     });
     stubScreen(e, game::FighterCountOut::kLevelEndPath);
 }
