@@ -23,6 +23,7 @@
 #include "platform/engine/physics/Body.hpp"
 #include "platform/engine/physics/CollisionShape.hpp"
 #include "platform/engine/ui/Button.hpp"
+#include "platform/engine/ui/HoldArea.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/ScreenKit.hpp"
 #include "platform/engine/ui/Text.hpp"
@@ -159,6 +160,10 @@ void buildLevelBar(Object& canvas, GameUI& ui) {
 }
 
 void buildPlayControls(Object& canvas, GameUI& ui, MyPlayer& ball) {
+    // The whole screen under the controls: held down the ball smashes, let go it bounces.
+    auto hold = stretched(canvas, "HoldArea")->add<engine::HoldArea>();
+    hold->onPress.push_back({.component = ball.selfAs<MyPlayer>(), .operation = "ClickButtonDown"});
+    hold->onRelease.push_back({.component = ball.selfAs<MyPlayer>(), .operation = "ClickButtonUp"});
     label(canvas, ScoreHandler::kTextName, {0.5f, 0.82f}, {400, 120}, "0", 96);
     label(canvas, "HoldHint", {0.5f, 0.08f}, {1200, 70}, "HOLD TO SMASH, LET GO TO BOUNCE", 40);
     auto gauge = widget(canvas, "OverpowerBar", {0.06f, 0.45f}, {60, 420});

@@ -5,6 +5,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/ui/AlphaGroup.hpp"
 #include "platform/engine/ui/Canvas.hpp"
+#include "platform/engine/ui/HoldArea.hpp"
 #include "platform/engine/ui/Image.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/Scrollbar.hpp"
@@ -42,7 +43,7 @@ bool hasLive(const Object& o) {
 
 bool takesHits(const Object& o) {
     if (auto image = o.get<engine::Image>(); image && image->enabled() && image->raycastTarget) return true;
-    return hasLive<engine::Button>(o) || hasLive<engine::Toggle>(o) || hasLive<engine::InputField>(o) ||
+    return hasLive<engine::Button>(o) || hasLive<engine::Toggle>(o) || hasLive<engine::InputField>(o) || hasLive<engine::HoldArea>(o) ||
            hasLive<engine::Slider>(o) || hasLive<engine::Scrollbar>(o);
 }
 
@@ -53,6 +54,7 @@ Handle<Component> handlerOf(const Object& o) {
         if (auto b = at->get<engine::Button>(); b && b->enabled()) return b;
         if (auto t = at->get<engine::Toggle>(); t && t->enabled()) return t;
         if (auto f = at->get<engine::InputField>(); f && f->enabled()) return f;
+        if (auto h = at->get<engine::HoldArea>(); h && h->enabled()) return h;
         if (at->get<engine::Canvas>()) break;
     }
     return {};
@@ -90,11 +92,21 @@ Handle<Component> UiPointer::hit(engine::Vec2 pixel, const Letterbox& screen) co
 
 void UiPointer::press(engine::Vec2 pixel, const Letterbox& screen, UiFocus& focus) const {
     focus.pressed = hit(pixel, screen);
+    // A hold area acts as the finger goes down, not when it lifts.
+    if (const auto area = focus.pressed.as<engine::HoldArea>()) {
+        if (const auto result = area->press(); result != engine::ClickResult::Clicked)
+            engine::Log::info("UiPointer.press: '" + area->object().name() + "' did nothing: " + engine::clickResultText(result));
+    }
 }
 
 std::optional<engine::ClickResult> UiPointer::release(engine::Vec2 pixel, const Letterbox& screen, UiFocus& focus) const {
     const Handle<Component> held = focus.pressed;
     focus.pressed = {};
+    // Letting go of a hold area counts wherever the pointer has moved to.
+    if (const auto area = held.as<engine::HoldArea>()) {
+        area->release();
+        return std::nullopt;
+    }
     if (!held || hit(pixel, screen) != held) return std::nullopt;
     const auto result = activate(held, focus);
     if (result && *result != engine::ClickResult::Clicked)

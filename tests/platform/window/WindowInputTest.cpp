@@ -10,12 +10,27 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Input.hpp"
 #include "platform/engine/ui/Canvas.hpp"
+#include "platform/engine/ui/HoldArea.hpp"
 #include "platform/engine/ui/InputField.hpp"
 #include "platform/engine/ui/RectBox.hpp"
 #include "platform/window/WindowInput.hpp"
 #include "support/TestEngine.hpp"
 
 namespace {
+
+// Counts what a hold area tells it.
+class Holder : public engine::ComponentOf<Holder> {
+public:
+    int downs = 0, ups = 0;
+    static void declareOperations(engine::Operations<Holder>& ops) {
+        ops.add("down", &Holder::down);
+        ops.add("up", &Holder::up);
+    }
+
+private:
+    void down() { ++downs; }
+    void up() { ++ups; }
+};
 
 class WindowInputTest : public ::testing::Test {
 protected:
@@ -42,16 +57,17 @@ protected:
         std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
         send(e);
     }
-    void clickAt(engine::Vec2 canvasPoint) {
+    void mouse(SDL_EventType type, engine::Vec2 canvasPoint) {
         const engine::Vec2 px = view::Letterbox::fit(1920, 1080).toPixels(canvasPoint);
-        for (SDL_EventType type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(px.x);
-            e.button.y = static_cast<int>(px.y);
-            send(e);
-        }
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(px.x);
+        e.button.y = static_cast<int>(px.y);
+        send(e);
+    }
+    void clickAt(engine::Vec2 canvasPoint) {
+        for (SDL_EventType type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) mouse(type, canvasPoint);
     }
     // What the pad's buttons read on the next frame.
     std::vector<std::string> heldButtons() {
@@ -191,6 +207,33 @@ TEST_F(WindowInputTest, AFieldOpensWithItsTextSelected) {
         key(SDL_KEYDOWN, SDLK_RETURN);
         EXPECT_EQ(field->text(), c.result);
     }
+}
+
+// A hold area acts as the button goes down and again as it comes up, even once the pointer has
+// left it; a press the area refuses is never followed by a let-go.
+TEST_F(WindowInputTest, AHoldAreaHearsThePressAndTheLetGoWherever) {
+    auto canvas = eng->createObject("Canvas");
+    canvas->add<engine::Canvas>();
+    auto areaObject = canvas->addChild("HoldArea");
+    areaObject->add<engine::RectBox>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{400, 400});
+    auto area = areaObject->add<engine::HoldArea>();
+    auto holder = eng->createObject("Ball")->add<Holder>();
+    area->onPress.push_back({.component = holder, .operation = "down"});
+    area->onRelease.push_back({.component = holder, .operation = "up"});
+    const engine::Vec2 centre = areaObject->get<engine::RectBox>()->canvasRect().center();
+
+    mouse(SDL_MOUSEBUTTONDOWN, centre);
+    EXPECT_EQ(holder->downs, 1) << "at once, before any let-go";
+    EXPECT_EQ(holder->ups, 0);
+    EXPECT_TRUE(area->held());
+    mouse(SDL_MOUSEBUTTONUP, {10.f, 10.f});
+    EXPECT_EQ(holder->ups, 1) << "let go off the area";
+    EXPECT_FALSE(area->held());
+
+    area->interactable = false;
+    clickAt(centre);
+    EXPECT_EQ(holder->downs, 1);
+    EXPECT_EQ(holder->ups, 1);
 }
 
 } // namespace
