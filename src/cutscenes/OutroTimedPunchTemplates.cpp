@@ -69,7 +69,8 @@ void punchButtons(Object& root, const Handle<OutroCutscene>& scene) {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         auto punch = engine::button(root, "Button" + n, places[i].anchor, {220, 220}, "PunchButton", scene, "PunchContinue" + n);
-        engine::caption(punch, "PUNCH");
+        // The timer bar runs across the button's middle while its window is open: the word sits above it.
+        engine::label(punch->object(), "Label", {0.5f, 0.75f}, {220, 70}, "PUNCH", 44);
         punch->object().setActive(false);
         (*scene).*places[i].field = punch->objectHandle();
     }

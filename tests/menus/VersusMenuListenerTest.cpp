@@ -147,7 +147,9 @@ TEST(VersusScreenOnline, TheSimulatedOpponentIsDrawnWithinItsRanges) {
         ASSERT_LE(k, 4);
         EXPECT_EQ(world.lifeOf(enemy), k * 300 + 100);
         EXPECT_EQ(difficulty(), k == 2 ? AiDifficulty::Normal : AiDifficulty::Hard);
-        if (partner == 12 && enemy != 12) EXPECT_EQ(world.lifeOf(12), partnerLifeBefore);
+        if (partner == 12 && enemy != 12) {
+            EXPECT_EQ(world.lifeOf(12), partnerLifeBefore);
+        }
         EXPECT_GE(GameConstants::randomCounter, 1.f);
         EXPECT_LE(GameConstants::randomCounter, 3.f);
         auto screen = VersusMenuListener::share;
@@ -328,7 +330,9 @@ TEST(VersusScreenKnockout, MissionsSetTheirQuotaOrClockAndOtherFightsTheConfigur
         EXPECT_EQ(GameConstants::usedNo, c.required ? 0 : 9);
         const auto& round = FightFramework::fightConfig.roundOptions;
         EXPECT_EQ(round.timer, c.timer > 0 ? c.timer : FightFramework::configuredRoundOptions.timer);
-        if (c.timer > 0) EXPECT_EQ(GameConstants::KOcurrentTime, c.timer);
+        if (c.timer > 0) {
+            EXPECT_EQ(GameConstants::KOcurrentTime, c.timer);
+        }
         EXPECT_TRUE(round.hasTimer);
     }
 }
