@@ -31,10 +31,6 @@ using engine::Object;
 using fightkit::FightFramework;
 using fightkit::MatchMode;
 
-void show(const Handle<Object>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
 // A shown effect sits at its place's origin, unturned.
 void showAtOrigin(const Handle<Object>& effect) {
     if (!effect) return;
@@ -113,7 +109,7 @@ void OutroCutscene::SLowmo() {
         progressBar->object().setLocalPosition(kBarUnderButton);
     }
     ButtonClicked = true;
-    show(Button5, true);
+    hud::setShown(Button5, true);
     if (first) callLater("barfill", kFirstBarDelay);
     else drainBar(kBarDrain);
 }
@@ -134,7 +130,7 @@ void OutroCutscene::TimeReset() {
 }
 
 void OutroCutscene::OutroEnding() {
-    for (const auto& button : {Button1, Button2, Button3, Button4}) show(button, false);
+    for (const auto& button : {Button1, Button2, Button3, Button4}) hud::setShown(button, false);
     if (sequencer) {
         sequencer->setTime(kClosingPart);
         setTimeScale(kClosingScale);
@@ -146,7 +142,7 @@ void OutroCutscene::OutroEnding() {
 }
 
 void OutroCutscene::press(const Handle<Object>& pressed, const Handle<Object>& next, float nextWindowIn) {
-    show(pressed, false);
+    hud::setShown(pressed, false);
     Timer_ = 0.f;
     ButtonClicked = false;
     if (next) Button5 = next;
@@ -166,7 +162,7 @@ void OutroCutscene::PunchContinue4() { press(Button4, {}, 0.f); }
 
 // ---------------------------------------------------------------- what the sequence calls
 
-void OutroCutscene::ActivateComboButton() { show(Button1, true); }
+void OutroCutscene::ActivateComboButton() { hud::setShown(Button1, true); }
 
 void OutroCutscene::TimeCHange() { setTimeScale(kBuildUpScale); }
 
@@ -184,7 +180,7 @@ void OutroCutscene::Punch1() {
             rect->setAnchoredPosition({static_cast<float>(x), static_cast<float>(y)});
         Button2->setActive(true);
     }
-    show(Button1, false);
+    hud::setShown(Button1, false);
     EffectPlaceIndex = 1;
     callLater("Punch", kPunchDelay);
 }
@@ -205,7 +201,7 @@ void OutroCutscene::PunchEffect2() { playVoice(maleVoiceDeath, femaleVoiceDeath)
 
 void OutroCutscene::PunchEffect3() { showAtOrigin(effect3); }
 
-void OutroCutscene::KOEffect() { show(koEffect, true); }
+void OutroCutscene::KOEffect() { hud::setShown(koEffect, true); }
 
 // ---------------------------------------------------------------- the end
 
